@@ -1,0 +1,20 @@
+#include "app/app.h"
+
+#include "engine/base/text.h"
+
+namespace app {
+
+std::filesystem::path ContentFolder() { return CONTENT_FOLDER; }
+
+glm::ivec2 ParseSize(const std::string& text) {
+  constexpr int kLargest = 8192;
+  const std::vector<std::string_view> sides = engine::Split(text, 'x');
+  const glm::ivec2 size(engine::ParseNumber<int>(sides.front()).value_or(0),
+                        engine::ParseNumber<int>(sides.back()).value_or(0));
+  if (sides.size() != 2 || size != glm::clamp(size, 1, kLargest)) {
+    throw std::invalid_argument(fmt::format("'{}' is no size: write it as 540x960, at most {} a side", text, kLargest));
+  }
+  return size;
+}
+
+}  // namespace app

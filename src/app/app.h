@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/content/library.h"
+#include "engine/run/run.h"
+
+namespace app {
+
+/// Where the shipped content is.
+std::filesystem::path ContentFolder();
+
+/// Reads "540x960", or throws.
+glm::ivec2 ParseSize(const std::string& text);
+
+/// The game, wired up for one run. Both `pipkin` and `pipkin-drive` are a loop round one of these.
+class App {
+ public:
+  static constexpr const char* kFirstScene = "Intro";
+
+  App(engine::ContentLibrary& content, const engine::Run::Options& options) : run_(content, options) {}
+
+  engine::Run& Run() { return run_; }
+
+ private:
+  engine::Run run_;
+};
+
+}  // namespace app

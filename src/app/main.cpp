@@ -1,0 +1,58 @@
+#include <iostream>
+#include <random>
+#include <thread>
+#include <utility>
+
+#include <CLI/CLI.hpp>
+
+#include "app/app.h"
+#include "engine/base/log.h"
+#include "engine/device/app_state.h"
+#include "engine/device/window.h"
+#include "engine/scene/scene_manager.h"
+
+namespace {
+
+using namespace engine;
+using std::chrono::steady_clock;
+
+struct Arguments {
+  std::string size = "540x960";
+  std::uint64_t seed = std::random_device()();
+};
+
+void Play(const Arguments& arguments) {
+  ContentLibrary content({app::ContentFolder()});
+  Window window({.title = "Pipkin", .size = app::ParseSize(arguments.size)});
+  app::App app(content, {.seed = arguments.seed, .windowPixels = window.Pixels()});
+  SceneManager::Load(app::App::kFirstScene);
+
+  for (auto last = steady_clock::now(); !AppState::IsQuitRequested();) {
+    const Window::Status status = window.Poll();
+    if (status.closed) return;
+    app.Run().SetInBackground(status.minimised);
+
+    const auto now = steady_clock::now();
+    app.Run().Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    if (!status.minimised) window.Present();
+    std::this_thread::sleep_until(now + std::chrono::microseconds(980'000 / *AppState::targetFrameRate));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  Arguments arguments;
+  CLI::App options("Pipkin: sneak past the grown-ups and pull pranks.", "pipkin");
+  options.set_version_flag("--version", "pipkin " PIPKIN_VERSION);
+  options.add_option("--size", arguments.size, "The window's size in pixels")->capture_default_str();
+  options.add_option("--seed", arguments.seed, "Makes chance repeatable");
+  CLI11_PARSE(options, argc, argv);
+
+  Log::ToConsole();
+  Play(arguments);
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "pipkin: " << error.what() << '\n';
+  return 1;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/node.h"
+
+namespace engine {
+
+/// The documents of the content folders, by name, with `from` and parameters worked out (see docs/content.md). Each
+/// file is parsed once. It holds nothing of a run, so several runs can share it.
+class ContentLibrary {
+ public:
+  /// A name in a later folder hides the same name in an earlier one.
+  explicit ContentLibrary(const std::vector<std::filesystem::path>& folders);
+
+  /// Adds a document that has no file.
+  void Add(const std::string& name, std::string yaml);
+
+  bool Exists(const std::string& name);
+
+  /// Throws a DataError if there is no such content, blaming `askedAt`, or if it is wrong.
+  const Node& Get(const std::string& name, const Location& askedAt = {});
+
+  /// The same with arguments for its parameters.
+  Node Get(const std::string& name, const Node& arguments, const Location& askedAt);
+
+  /// Whether it is only ever a piece of other content: it says `partial: true`, or a parameter has no default.
+  bool IsPartial(const std::string& name);
+
+  /// The sorted names that match, with library entries and family members. A file that does not parse counts by its
+  /// own name, so that asking for it tells what is wrong.
+  std::vector<std::string> Names(std::string_view glob = "*");
+
+ private:
+  struct File {
+    std::filesystem::path path;
+    std::string text;  ///< Of a document without a path.
+    std::optional<Node> parsed;
+  };
+
+  const Node* Parsed(const std::string& name);
+  std::optional<Node> FindInFiles(const std::string& name);
+  std::optional<Node> FindSource(const std::string& name);
+  std::vector<std::string> NamesInFiles(std::string_view glob);
+  const std::map<std::string, Node>& FamilyMembers();
+
+  std::map<std::string, File> files_;
+  std::optional<std::map<std::string, Node>> familyMembers_;
+  std::unordered_map<std::string, Node> expanded_;
+  std::vector<std::string> expanding_;
+};
+
+}  // namespace engine
