@@ -11,3 +11,6 @@ find_package(SDL2 REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(yaml-cpp REQUIRED)
+
+pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)

@@ -17,4 +17,10 @@ glm::ivec2 ParseSize(const std::string& text) {
   return size;
 }
 
+std::optional<engine::Quality> ParseQuality(const std::string& text) {
+  if (text == "fast") return engine::Quality::Fast;
+  if (text == "full") return engine::Quality::Full;
+  return std::nullopt;
+}
+
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/content/library.h"
+#include "engine/render/graphics.h"
 #include "engine/run/run.h"
 
 namespace app {
@@ -13,6 +14,9 @@ std::filesystem::path ContentFolder();
 
 /// Reads "540x960", or throws.
 glm::ivec2 ParseSize(const std::string& text);
+
+/// Reads "fast" or "full". Anything else leaves the choice to the engine.
+std::optional<engine::Quality> ParseQuality(const std::string& text);
 
 /// The game, wired up for one run. Both `pipkin` and `pipkin-drive` are a loop round one of these.
 class App {

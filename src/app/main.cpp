@@ -18,6 +18,7 @@ using std::chrono::steady_clock;
 
 struct Arguments {
   std::string size = "540x960";
+  std::string quality;
   std::uint64_t seed = std::random_device()();
 };
 
@@ -25,6 +26,7 @@ void Play(const Arguments& arguments) {
   ContentLibrary content({app::ContentFolder()});
   Window window({.title = "Pipkin", .size = app::ParseSize(arguments.size)});
   app::App app(content, {.seed = arguments.seed, .windowPixels = window.Pixels()});
+  Graphics::SetQuality(app::ParseQuality(arguments.quality));
   SceneManager::Load(app::App::kFirstScene);
 
   for (auto last = steady_clock::now(); !AppState::IsQuitRequested();) {
@@ -34,7 +36,10 @@ void Play(const Arguments& arguments) {
 
     const auto now = steady_clock::now();
     app.Run().Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
-    if (!status.minimised) window.Present();
+    if (!status.minimised) {
+      Graphics::DrawFrame();
+      window.Present();
+    }
     std::this_thread::sleep_until(now + std::chrono::microseconds(980'000 / *AppState::targetFrameRate));
   }
 }
@@ -47,6 +52,8 @@ int main(int argc, char** argv) try {
   options.set_version_flag("--version", "pipkin " PIPKIN_VERSION);
   options.add_option("--size", arguments.size, "The window's size in pixels")->capture_default_str();
   options.add_option("--seed", arguments.seed, "Makes chance repeatable");
+  options.add_option("--quality", arguments.quality, "By default fast without a graphics card, else full")
+      ->check(CLI::IsMember({"fast", "full"}));
   CLI11_PARSE(options, argc, argv);
 
   Log::ToConsole();

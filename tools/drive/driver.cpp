@@ -34,6 +34,11 @@ void Driver::Quit() {
   app_.reset();
 }
 
+void Driver::NeedGraphics() {
+  if (!window_) window_.emplace(engine::Window::Options{.size = options_.size, .offscreen = true});
+  engine::Graphics::SetQuality(options_.quality);
+}
+
 void Driver::Frame() { App().Run().Frame(kFrameSeconds); }
 
 void Driver::Wait(double seconds) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "engine/device/window.h"
 
 namespace drive {
 
@@ -21,6 +22,7 @@ class Driver {
     std::filesystem::path dataFolder;
     std::uint64_t seed = 1;
     glm::ivec2 size{540, 960};
+    engine::Quality quality = engine::Quality::Full;
   };
 
   explicit Driver(Options options);
@@ -41,6 +43,9 @@ class Driver {
   void Launch();
   void Quit();
 
+  /// Call it, during a run, before drawing. The unseen window that it opens the first time lasts over quit and launch.
+  void NeedGraphics();
+
   void Frame();
   void Wait(double seconds);
 
@@ -50,6 +55,7 @@ class Driver {
  private:
   Options options_;
   engine::ContentLibrary content_;
+  std::optional<engine::Window> window_;  ///< Outlives the app, whose pictures live in its context.
   std::unique_ptr<app::App> app_;
 };
 

@@ -23,14 +23,19 @@ int Serve(drive::Driver& driver, std::istream& commands, bool stopAtFailure) {
 int main(int argc, char** argv) try {
   drive::Driver::Options options;
   std::string size = "540x960";
+  std::string quality = "full";
   std::string script;
   CLI::App arguments("Plays Pipkin without a window: a command a line in, a line of JSON out.", "pipkin-drive");
   arguments.add_option("--data-dir", options.dataFolder, "Where the game keeps its files")->required();
   arguments.add_option("--seed", options.seed, "The seed of chance")->capture_default_str();
   arguments.add_option("--size", size, "The screen's size in pixels")->capture_default_str();
+  arguments.add_option("--quality", quality, "Of screenshots and previews")
+      ->check(CLI::IsMember({"fast", "full"}))
+      ->capture_default_str();
   arguments.add_option("script", script, "Commands to run instead of standard input")->check(CLI::ExistingFile);
   CLI11_PARSE(arguments, argc, argv);
   options.size = app::ParseSize(size);
+  options.quality = app::ParseQuality(quality).value();
 
   engine::Log::ToConsole();
   drive::Driver driver(options);

@@ -1,0 +1,54 @@
+#include "engine/render/gl/state.h"
+
+#include "engine/render/gl/api.h"
+
+namespace engine::gl {
+namespace {
+
+State current;
+
+void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+}  // namespace
+
+State State::Current() { return current; }
+
+void State::Apply() const {
+  current = *this;
+
+  Switch(GL_BLEND, blend == Blend::Over || blend == Blend::Greatest);
+  glBlendEquation(blend == Blend::Greatest ? GL_MAX : GL_FUNC_ADD);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const bool paints = blend != Blend::Keep;
+  glColorMask(paints, paints, paints, paints);
+
+  Switch(GL_DEPTH_TEST, depth != Depth::Ignore);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(depth == Depth::TestAndWrite);
+  Switch(GL_POLYGON_OFFSET_FILL, depthBias != 0);
+  glPolygonOffset(depthBias, depthBias);
+
+  Switch(GL_CULL_FACE, sides != Sides::Both);
+  glFrontFace(GL_CW);  // Space is left-handed.
+  glCullFace(sides == Sides::Back ? GL_FRONT : GL_BACK);
+
+  Switch(GL_SCISSOR_TEST, scissor.has_value());
+  if (scissor) glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+}
+
+void Clear(Color color) {
+  State{.depth = State::Depth::TestAndWrite}.Apply();
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  State().Apply();
+}
+
+void Finish() { glFinish(); }
+
+bool IsSoftwareRasteriser() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                             [&](const char* mark) { return name.find(mark) != std::string_view::npos; });
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/device/screen.h"
+#include "engine/render/gl/handle.h"
+
+namespace engine::gl {
+
+/// A smoothly sampled picture on the GPU. The first row given is at v = 0; one that was drawn into has its bottom
+/// there.
+class Texture {
+ public:
+  enum class Format {
+    Rgba,    ///< Four bytes a pixel. By convention alpha is premultiplied.
+    Red,     ///< One byte a pixel.
+    Shadow,  ///< Depths, for a sampler2DShadow.
+  };
+
+  /// Without `pixels` its content is undefined.
+  Texture(glm::ivec2 size, Format format, const void* pixels = nullptr);
+
+  glm::ivec2 Size() const { return size_; }
+  unsigned Id() const { return handle_.Id(); }
+
+  void Update(const PixelRect& area, const void* pixels);
+
+  /// Keeps it smooth when it is shown much smaller. Call it again after each change.
+  void MakeMipmaps();
+
+  void Bind(int unit = 0) const;
+
+ private:
+  Handle handle_;
+  glm::ivec2 size_;
+  Format format_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/render/image.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+enum class Quality {
+  Fast,  ///< Coarse meshes, and blobs for the shadows of what moves.
+  Full,  ///< Fine meshes, multisampling and live shadows.
+};
+
+/// Draws frames. The game runs the same whether or not anyone calls it, and nothing touches GL until someone does.
+/// Whatever draws needs a Window that outlives the run.
+class Graphics {
+ public:
+  /// Raised for each camera's view of the world, after its solid things, with their depths in the target.
+  static inline RunEvent<View> DrawingWorld;
+
+  /// Raised over the finished 3D picture, with the default gl::State. The target is the screen and nothing else, of
+  /// that many pixels: side bars lie outside it.
+  static inline RunEvent<glm::ivec2> DrawingOverlay;
+
+  /// Unless one is set: fast on a software rasteriser, else full.
+  static Quality GetQuality();
+  static void SetQuality(std::optional<Quality> quality);
+
+  /// Draws the scenes as they stand into the window.
+  static void DrawFrame();
+
+  /// The same into an image of the window's size.
+  static Image Screenshot();
+};
+
+}  // namespace engine

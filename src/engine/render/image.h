@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include <glm/gtc/type_precision.hpp>
+
+#include "engine/base/color.h"
+
+namespace engine {
+
+/// Pixels in memory, counted from the top left, with premultiplied alpha.
+class Image {
+ public:
+  using Pixel = glm::u8vec4;
+
+  explicit Image(glm::ivec2 size = {}, Color fill = kClear);
+
+  glm::ivec2 Size() const { return size_; }
+  Pixel& At(glm::ivec2 place) { return pixels_.at(place.y * size_.x + place.x); }
+  const Pixel& At(glm::ivec2 place) const { return pixels_.at(place.y * size_.x + place.x); }
+
+  void FlipRows();
+
+  /// Lays `other` over this one, with its top left corner at `corner`. What sticks out is cut off.
+  void Paste(const Image& other, glm::ivec2 corner);
+
+  /// Throws if the file cannot be written.
+  void SavePng(const std::filesystem::path& file) const;
+
+ private:
+  glm::ivec2 size_;
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace engine
