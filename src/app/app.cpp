@@ -1,10 +1,19 @@
 #include "app/app.h"
 
 #include "engine/base/text.h"
+#include "engine/device/folders.h"
 
 namespace app {
 
-std::filesystem::path ContentFolder() { return CONTENT_FOLDER; }
+std::vector<std::filesystem::path> ContentFolders() {
+  std::vector<std::filesystem::path> folders{CONTENT_FOLDER};
+  if (const char* extra = std::getenv("PIPKIN_EXTRA_CONTENT")) folders.emplace_back(extra);
+  return folders;
+}
+
+std::filesystem::path DefaultDataFolder() { return engine::UserDataFolder("pipkin"); }
+
+std::filesystem::path UserSettingsFile() { return engine::UserConfigFolder("pipkin") / "settings.yaml"; }
 
 glm::ivec2 ParseSize(const std::string& text) {
   constexpr int kLargest = 8192;

@@ -9,8 +9,11 @@
 
 namespace app {
 
-/// Where the shipped content is.
-std::filesystem::path ContentFolder();
+/// The shipped content, and then the folder that PIPKIN_EXTRA_CONTENT names, if it is set.
+std::vector<std::filesystem::path> ContentFolders();
+
+std::filesystem::path DefaultDataFolder();
+std::filesystem::path UserSettingsFile();
 
 /// Reads "540x960", or throws.
 glm::ivec2 ParseSize(const std::string& text);

@@ -8,6 +8,8 @@
 #include "app/app.h"
 #include "engine/base/log.h"
 #include "engine/device/app_state.h"
+#include "engine/device/device.h"
+#include "engine/device/settings.h"
 #include "engine/device/window.h"
 #include "engine/scene/scene_manager.h"
 
@@ -17,21 +19,39 @@ using namespace engine;
 using std::chrono::steady_clock;
 
 struct Arguments {
+  std::filesystem::path dataFolder = app::DefaultDataFolder();
   std::string size = "540x960";
   std::string quality;
   std::uint64_t seed = std::random_device()();
 };
 
+/// Every frame, since the device's clock may be set, and goes on while a laptop sleeps.
+void FollowDeviceClock() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  Clock::SetCalendar(std::chrono::floor<std::chrono::milliseconds>(now), std::chrono::seconds(local.tm_gmtoff));
+}
+
 void Play(const Arguments& arguments) {
-  ContentLibrary content({app::ContentFolder()});
+  ContentLibrary content(app::ContentFolders());
   Window window({.title = "Pipkin", .size = app::ParseSize(arguments.size)});
-  app::App app(content, {.seed = arguments.seed, .windowPixels = window.Pixels()});
+  app::App app(content, {.seed = arguments.seed,
+                         .windowPixels = window.Pixels(),
+                         .dataFolder = arguments.dataFolder,
+                         .settingsFile = app::UserSettingsFile()});
+  if (Settings::Get("log.toFile").Bool()) Log::ToFile(arguments.dataFolder / "pipkin.log");
   Graphics::SetQuality(app::ParseQuality(arguments.quality));
-  SceneManager::Load(app::App::kFirstScene);
+  Device::UseRealMachine();
+  FollowDeviceClock();
+  SceneManager::LoadNow(app::App::kFirstScene);
 
   for (auto last = steady_clock::now(); !AppState::IsQuitRequested();) {
     const Window::Status status = window.Poll();
     if (status.closed) return;
+    if (status.lostFocus) app.Run().LoseFocus();
+    FollowDeviceClock();
     app.Run().SetInBackground(status.minimised);
 
     const auto now = steady_clock::now();
@@ -50,6 +70,7 @@ int main(int argc, char** argv) try {
   Arguments arguments;
   CLI::App options("Pipkin: sneak past the grown-ups and pull pranks.", "pipkin");
   options.set_version_flag("--version", "pipkin " PIPKIN_VERSION);
+  options.add_option("--data-dir", arguments.dataFolder, "Where the game keeps its files")->capture_default_str();
   options.add_option("--size", arguments.size, "The window's size in pixels")->capture_default_str();
   options.add_option("--seed", arguments.seed, "Makes chance repeatable");
   options.add_option("--quality", arguments.quality, "By default fast without a graphics card, else full")

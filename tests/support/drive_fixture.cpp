@@ -4,7 +4,7 @@
 
 namespace support {
 
-DriveTest::DriveTest() : driver({.dataFolder = dataFolder.Path()}) {}
+DriveTest::DriveTest() : driver({.dataFolder = dataFolder.Path(), .settingsFile = dataFolder / "settings.yaml"}) {}
 
 DriveTest::~DriveTest() {
   if (driver.IsRunning()) driver.Quit();

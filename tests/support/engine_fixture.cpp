@@ -6,7 +6,7 @@ namespace support {
 
 using namespace engine;
 
-EngineTest::EngineTest() : content({app::ContentFolder()}) { Relaunch(); }
+EngineTest::EngineTest() : content(app::ContentFolders()) { Relaunch(); }
 
 EngineTest::~EngineTest() {
   run.reset();

@@ -1,10 +1,12 @@
 #include "drive/driver.h"
 
 #include "drive/commands.h"
+#include "engine/device/app_state.h"
+#include "engine/device/device.h"
 
 namespace drive {
 
-Driver::Driver(Options options) : options_(std::move(options)), content_({app::ContentFolder()}) {}
+Driver::Driver(Options options) : options_(std::move(options)), content_(app::ContentFolders()) {}
 
 Driver::~Driver() = default;
 
@@ -25,8 +27,17 @@ app::App& Driver::App() {
 
 void Driver::Launch() {
   if (app_) Fail("the app is already running");
-  app_ =
-      std::make_unique<app::App>(content_, engine::Run::Options{.seed = options_.seed, .windowPixels = options_.size});
+  log_.emplace();
+  app_ = std::make_unique<app::App>(content_, engine::Run::Options{options_.seed, options_.size, world_.Now(),
+                                                                   options_.dataFolder, options_.settingsFile});
+  ApplyWorld();
+}
+
+void Driver::ApplyWorld() {
+  if (!app_) return;
+  engine::Clock::SetCalendar(world_.Now());
+  engine::Device::SimulateNetwork(world_.network);
+  app_->Run().SetInBackground(!world_.focus);
 }
 
 void Driver::Quit() {
@@ -39,7 +50,12 @@ void Driver::NeedGraphics() {
   engine::Graphics::SetQuality(options_.quality);
 }
 
-void Driver::Frame() { App().Run().Frame(kFrameSeconds); }
+void Driver::Frame() {
+  ++world_.framesSinceClockSet;
+  if (!app_) return;
+  app_->Run().Frame(kFrameSeconds);
+  if (engine::AppState::IsQuitRequested()) Quit();
+}
 
 void Driver::Wait(double seconds) {
   for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) Frame();
@@ -50,6 +66,7 @@ void Driver::Until(const std::function<bool()>& done, double timeout, const std:
   for (long frames = std::lround(timeout / kFrameSeconds); !done(); --frames) {
     if (frames <= 0) Fail("timed out after {} s waiting for {}", timeout, what);
     Frame();
+    if (!app_) Fail("the app quit before {}", what);
   }
 }
 

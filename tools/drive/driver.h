@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "engine/base/log.h"
 #include "engine/device/window.h"
 
 namespace drive {
@@ -20,9 +21,20 @@ class Driver {
 
   struct Options {
     std::filesystem::path dataFolder;
+    std::filesystem::path settingsFile;
     std::uint64_t seed = 1;
     glm::ivec2 size{540, 960};
     engine::Quality quality = engine::Quality::Full;
+  };
+
+  /// The world around the app, which lasts over quit and launch.
+  struct World {
+    engine::UtcTime clockSetTo = std::chrono::sys_days(std::chrono::year(2027) / 3 / 1) + std::chrono::hours(9);
+    long framesSinceClockSet = 0;
+    bool network = true;
+    bool focus = true;
+
+    engine::UtcTime Now() const { return clockSetTo + std::chrono::milliseconds(framesSinceClockSet * 1000 / 60); }
   };
 
   explicit Driver(Options options);
@@ -36,6 +48,14 @@ class Driver {
   const Options& GetOptions() const { return options_; }
   engine::ContentLibrary& Content() { return content_; }
 
+  World& GetWorld() { return world_; }
+
+  /// Tells the app, if it runs, how the world is now.
+  void ApplyWorld();
+
+  /// What has been logged since the last launch.
+  const engine::LogCapture& Logged() const { return *log_; }
+
   bool IsRunning() const { return app_ != nullptr; }
   app::App& App();
 
@@ -46,6 +66,7 @@ class Driver {
   /// Call it, during a run, before drawing. The unseen window that it opens the first time lasts over quit and launch.
   void NeedGraphics();
 
+  /// While the app is not running, or is in the background, only the clock moves.
   void Frame();
   void Wait(double seconds);
 
@@ -54,6 +75,8 @@ class Driver {
 
  private:
   Options options_;
+  World world_;
+  std::optional<engine::LogCapture> log_{std::in_place};
   engine::ContentLibrary content_;
   std::optional<engine::Window> window_;  ///< Outlives the app, whose pictures live in its context.
   std::unique_ptr<app::App> app_;

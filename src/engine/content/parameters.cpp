@@ -98,7 +98,8 @@ Node Substitute(const Node& node, const Node& values) {
     std::vector<Node::Entry> entries;
     for (const auto& [key, value, where] : node.Entries()) {
       for (const Node& copy : Copies(value, values)) {
-        entries.push_back({Interpolate(key, copy, where), Substitute(value.Without("each"), copy), where});
+        entries.push_back(
+            {SubstituteScalar(Node::Scalar(key, where), copy).Text(), Substitute(value.Without("each"), copy), where});
       }
     }
     return Node::Map(std::move(entries), node.Where());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 #include "engine/base/clock.h"
 #include "engine/base/math.h"
@@ -16,9 +17,11 @@ class Run {
     std::uint64_t seed = 0;
     glm::ivec2 windowPixels{540, 960};
     UtcTime launchTime;
+    std::filesystem::path dataFolder;    ///< Without one nothing is saved.
+    std::filesystem::path settingsFile;  ///< The user's own, which need not exist.
   };
 
-  /// `content` must outlive the run.
+  /// `content` must outlive the run. Throws if the data folder, the settings or the layers cannot be used.
   Run(ContentLibrary& content, const Options& options);
   Run(const Run&) = delete;
 
@@ -29,6 +32,12 @@ class Run {
   void Frame(double realSeconds);
 
   void SetInBackground(bool inBackground);
+
+  /// The window is still on show, but the player has turned to something else.
+  void LoseFocus();
+
+  /// Makes the end of this run like the death of the process: nobody is told, and nothing more is saved.
+  void Abandon();
 
  private:
   /// Also cleans up after a launch that failed half-way.

@@ -104,7 +104,7 @@ void FrameLoop::RunFrame(double realSeconds) {
   roster.Frame();
   Scheduler::ResumeRoutines(Wait::Resume::NextFrame);
   Scheduler::MakeDueCalls();
-  for (const Phase phase : {Phase::Tweens, Phase::Animators, Phase::Timelines, Phase::Agents, Phase::Ragdolls}) {
+  for (const Phase phase : {Phase::Tweens, Phase::Timelines, Phase::Animators, Phase::Agents, Phase::Ragdolls}) {
     RunSystems(phase);
   }
   roster.LateFrame();

@@ -15,8 +15,8 @@ enum class Phase {
   Contacts,    ///< In every physics step, last.
   AfterSteps,  ///< Once a frame, before the components' OnFrame, routines and delayed calls.
   Tweens,
-  Animators,
   Timelines,
+  Animators,
   Agents,
   Ragdolls,  ///< The last word on poses, before the components' OnLateFrame.
   Cameras,

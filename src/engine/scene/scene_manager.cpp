@@ -89,22 +89,22 @@ void SceneManager::PerformLoads() {
     const auto load = scenes->loads.front().state_;
     if (load->notBeforeFrame > Clock::FrameCount()) return;
     scenes->loads.pop_front();
-    Guarded(nullptr, [&] { Perform(*load); });
+    Guarded(nullptr, [&] { LoadNow(load->name, load->mode); });
     load->done = true;
     load->completed.Raise();
   }
 }
 
-void SceneManager::Perform(const SceneLoad::State& load) {
-  std::unique_ptr<SceneObject> scene = scenes->builder(load.name);
-  const bool single = load.mode == LoadMode::Single;
+void SceneManager::LoadNow(const std::string& name, LoadMode mode) {
+  std::unique_ptr<SceneObject> scene = scenes->builder(name);
+  const bool single = mode == LoadMode::Single;
   if (single) {
     UnloadScenes();
     scenes->active = scene.get();
   }
   World().Adopt(std::move(scene));
   if (single) ActiveSceneChanged.Raise();
-  SceneLoaded.Raise(load.name, load.mode);
+  SceneLoaded.Raise(name, mode);
 }
 
 void SceneManager::UnloadScenes() {

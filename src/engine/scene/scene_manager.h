@@ -67,12 +67,12 @@ class SceneManager {
 
   // For the run.
   static void SetBuilder(Builder builder);
+  static void LoadNow(const std::string& name, LoadMode mode = LoadMode::Single);  ///< Between frames only; throws.
   static void PerformLoads();
   static void DestroyAll();
 
  private:
   static SceneLoad Queue(std::string name, LoadMode mode, long notBeforeFrame);
-  static void Perform(const SceneLoad::State& load);
   static void UnloadScenes();
 };
 

@@ -1,0 +1,44 @@
+#include "drive/commands.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/scene_manager.h"
+
+namespace drive {
+namespace {
+
+using namespace engine;
+
+void ShowLog(Call& call) {
+  call.answer["lines"] = call.driver.Logged().Lines();
+  call.answer["errors"] = call.driver.Logged().Errors();
+}
+
+int CountBelow(const SceneObject& object) {
+  int count = object.ChildCount();
+  for (const auto& child : object.OwnedChildren()) count += CountBelow(*child);
+  return count;
+}
+
+/// The scene that was loaded on its own, whichever of those on top of it is the active one.
+std::string MainSceneName() {
+  for (const auto& scene : SceneManager::World().Children()) {
+    if (scene != &SceneManager::KeptObjects() && !scene->name.empty()) return scene->name;
+  }
+  return "";
+}
+
+void ShowState(Call& call) {
+  call.driver.App();
+  call.answer["scene"] = MainSceneName();
+  call.answer["timeScale"] = Clock::TimeScale();
+  call.answer["objects"] = CountBelow(SceneManager::World()) - SceneManager::World().ChildCount();
+}
+
+void ShowComponents(Call& call) {
+  call.driver.App();
+  call.answer["types"] = FrameLoop::TypesEverEnabled();
+}
+
+const Commands commands{{"log", ShowLog}, {"state", ShowState}, {"components", ShowComponents}};
+
+}  // namespace
+}  // namespace drive
