@@ -1,15 +1,74 @@
 #include "engine/render/graphics.h"
 
 #include "engine/base/per_run.h"
-#include "engine/render/gl/render_target.h"
+#include "engine/camera/camera.h"
+#include "engine/render/world/washes.h"
+#include "engine/render/world/world_painter.h"
+#include "engine/scene/scene_manager.h"
 
 namespace engine {
 namespace {
 
+using gl::RenderTarget;
+
 constexpr Color kSideBars = Color::FromHex(0x24123F);
 
+/// Draws the screen, without side bars, into a target of its own.
+class ScreenPainter {
+ public:
+  const RenderTarget& Draw(glm::ivec2 pixels, Quality quality) {
+    const RenderTarget::Scope scope(RenderTarget::Fit(screen_, pixels, RenderTarget::Kind::Deep));
+    if (const Ref<Camera> camera = Camera::Main()) {
+      DrawView(View::Of(*camera, Screen::Aspect()), quality);
+    } else {
+      gl::Clear(Daylight().backgroundBottom);
+    }
+    Graphics::DrawingOverlay.Raise(pixels);
+    return *screen_;
+  }
+
+ private:
+  void DrawView(const View& view, Quality quality) {
+    const Stage stage(SceneManager::World(), view, DetailOf(quality));
+    if (quality == Quality::Full) {
+      {
+        const RenderTarget::Scope scope(RenderTarget::Fit(smooth_, screen_->Size(), RenderTarget::Kind::Multisampled));
+        DrawWorld(stage, view, quality);
+      }
+      smooth_->CopyOut();
+    } else {
+      DrawWorld(stage, view, quality);
+    }
+    DrawVignettes(stage);
+  }
+
+  void DrawWorld(const Stage& stage, const View& view, Quality quality) {
+    gl::Clear(stage.daylight.backgroundBottom);
+    world_.Draw(stage, view, quality);
+    Graphics::DrawingWorld.Raise(view);
+  }
+
+  void DrawVignettes(const Stage& stage) {
+    vignettes_.Clear();
+    if (stage.daylight.corners.a > 0) AddVignette(vignettes_, stage.daylight.corners, 0.75f, 1.5f);
+    for (const Vignette* vignette : stage.vignettes) {
+      const float strength = std::sqrt(Clamp01(vignette->falloff));
+      if (strength == 0) continue;
+      AddVignette(vignettes_, vignette->color.WithAlpha(vignette->color.a * strength), Lerp(1.0f, 0.45f, strength),
+                  Lerp(1.6f, 1.3f, strength));
+    }
+    gl::State().Apply();
+    SurfaceShader::DrawFlat(vignettes_, Mat4(1));
+  }
+
+  WorldPainter world_{WorldPainter::Purpose::Level};
+  Geometry vignettes_;
+  std::optional<RenderTarget> smooth_;
+  std::optional<RenderTarget> screen_;
+};
+
 PerRun<std::optional<Quality>> chosenQuality;
-PerRun<std::optional<gl::RenderTarget>> screenTarget;
+PerRun<ScreenPainter> screenPainter;
 
 }  // namespace
 
@@ -22,20 +81,14 @@ void Graphics::SetQuality(std::optional<Quality> quality) { *chosenQuality = qua
 
 void Graphics::DrawFrame() {
   const PixelRect viewport = Screen::Viewport();
-  const glm::ivec2 pixels(viewport.width, viewport.height);
-  const gl::RenderTarget& screen = gl::RenderTarget::Fit(*screenTarget, pixels, gl::RenderTarget::Kind::Deep);
-  {
-    const gl::RenderTarget::Scope scope(screen);
-    gl::Clear(Color::FromHex(0x5C4594));
-    DrawingOverlay.Raise(pixels);
-  }
-  if (pixels != Screen::WindowPixels()) gl::Clear(kSideBars);
+  const RenderTarget& screen = screenPainter->Draw({viewport.width, viewport.height}, GetQuality());
+  if (screen.Size() != Screen::WindowPixels()) gl::Clear(kSideBars);
   screen.CopyOut({viewport.x, viewport.y});
 }
 
 Image Graphics::Screenshot() {
-  const gl::RenderTarget window(Screen::WindowPixels(), gl::RenderTarget::Kind::Flat);
-  const gl::RenderTarget::Scope scope(window);
+  const RenderTarget window(Screen::WindowPixels(), RenderTarget::Kind::Flat);
+  const RenderTarget::Scope scope(window);
   DrawFrame();
   return window.Read();
 }

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_easy_font.h>
 #include <stb_image_write.h>
 
 namespace engine {
@@ -21,6 +23,18 @@ void Image::Paste(const Image& other, glm::ivec2 corner) {
       const glm::ivec4 over = other.At(glm::ivec2(x, y) - corner);
       At({x, y}) = glm::min(over + glm::ivec4(At({x, y})) * (255 - over.a) / 255, 255);
     }
+  }
+}
+
+void Image::Write(std::string text, glm::ivec2 topCenter) {
+  std::erase_if(text, [](char letter) { return letter < ' ' || letter > '~'; });
+  const int width = stb_easy_font_width(text.data());
+  const int scale = width * 2 < size_.x ? 2 : 1;
+  std::vector<std::array<Vec4, 4>> quads(text.size() * 16);
+  quads.resize(stb_easy_font_print(0, 0, text.data(), nullptr, quads.data(), quads.size() * sizeof quads[0]));
+  for (const auto& quad : quads) {
+    Paste(Image(glm::ivec2(quad[2] - quad[0]) * scale, Color::FromHex(0x3A2450)),
+          topCenter + (glm::ivec2(quad[0]) - glm::ivec2(width / 2, 0)) * scale);
   }
 }
 

@@ -25,6 +25,9 @@ class Image {
   /// Lays `other` over this one, with its top left corner at `corner`. What sticks out is cut off.
   void Paste(const Image& other, glm::ivec2 corner);
 
+  /// A caption in plain strokes, hanging from `topCenter`.
+  void Write(std::string text, glm::ivec2 topCenter);
+
   /// Throws if the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;
 

@@ -1,0 +1,110 @@
+#include "engine/render/model_renderer.h"
+
+#include "engine/base/per_run.h"
+#include "engine/content/schema.h"
+
+namespace engine {
+namespace {
+
+constexpr int kJointSearchLevels = 3;
+
+const Registered<ModelRenderer> registered;
+
+struct SharedGeometry {
+  Ref<Model> model;
+  Geometry geometry;
+};
+
+PerRun<std::unordered_map<const Mesh*, SharedGeometry>> sharedGeometries;
+
+Geometry& GeometryOf(const Ref<Model>& model, const Mesh& mesh) {
+  SharedGeometry& shared = (*sharedGeometries)[&mesh];
+  if (shared.model != model) {
+    shared.model = model;
+    shared.geometry.Assign(mesh);
+  }
+  return shared.geometry;
+}
+
+bool IsScene(const SceneObject& object) { return !object.Parent() && object.IsActive(); }
+
+/// The objects below which joints are looked for, nearest first.
+std::vector<Ref<SceneObject>> JointRoots(SceneObject& owner) {
+  std::vector<Ref<SceneObject>> roots;
+  for (Ref root = owner; root && !IsScene(*root) && roots.size() < kJointSearchLevels; root = root->Parent()) {
+    roots.push_back(root);
+  }
+  return roots;
+}
+
+/// Generous enough for any pose, and for the shadow.
+Bounds ReachOf(const Mesh& mesh, std::span<const Mat4> joints) {
+  Bounds reach;
+  for (const Mat4& joint : joints) reach.Add(mesh.bounds.Transformed(joint));
+  return Bounds::Around(reach.Center(), reach.Size() + reach.Size().y);
+}
+
+}  // namespace
+
+void ModelRenderer::Describe(Schema<ModelRenderer>& schema) {
+  schema.Extends<Renderer>();
+  schema.Fields<&ModelRenderer::model>();
+  schema.Shorthand<&ModelRenderer::model>();
+}
+
+void ModelRenderer::BakePoseOf(const ModelRenderer& source) {
+  model = source.model;
+  bakedPose_.emplace();
+  // Only the mesh knows which objects are joints, and it is not built unless it is drawn: so take the whole rig.
+  const std::vector<Ref<SceneObject>> roots = JointRoots(source.Object());
+  const auto rig = std::ranges::find_if(roots, [](const auto& root) { return root->ChildCount() > 0; });
+  if (rig == roots.end()) return;
+  const Mat4 intoSource = glm::inverse(source.Object().LocalToWorld());
+  (*rig)->AnyInTree(Include::Hidden, [&](SceneObject& joint) {
+    bakedPose_->try_emplace(joint.name, intoSource * joint.LocalToWorld());
+    return false;
+  });
+}
+
+Renderer::Shape ModelRenderer::GetShape(const View& view, Detail detail) {
+  if (!model) return {};
+  const Mesh& mesh = model->GetMesh(detail);
+  if (mesh.joints.empty()) return {&GeometryOf(model, mesh), Object().LocalToWorld()};
+
+  if (boundModel_ != model || boundMesh_ != &mesh) Bind(mesh);
+  std::vector<Mat4> joints = JointMatrices(mesh);
+  if (!Frustum(view.WorldToClip()).Touches(ReachOf(mesh, joints))) return {};
+  if (joints != posedBy_) {
+    posed_.Pose(mesh, joints);
+    posedBy_ = std::move(joints);
+  }
+  return {.geometry = &posed_, .isPosed = true};
+}
+
+std::vector<Mat4> ModelRenderer::JointMatrices(const Mesh& mesh) {
+  std::vector<Mat4> matrices(mesh.joints.size(), Object().LocalToWorld());
+  for (std::size_t i = 0; i < matrices.size(); ++i) {
+    const Mesh::Joint& joint = mesh.joints[i];
+    if (bakedPose_) {
+      if (bakedPose_->contains(joint.name)) matrices[i] *= bakedPose_->at(joint.name) * joint.fromRest;
+    } else if (joints_[i]) {
+      matrices[i] = joints_[i]->LocalToWorld() * joint.fromRest;
+    }
+  }
+  return matrices;
+}
+
+void ModelRenderer::Bind(const Mesh& mesh) {
+  boundModel_ = model;
+  boundMesh_ = &mesh;
+  posed_.Assign(mesh);
+  posedBy_.clear();
+  joints_.assign(mesh.joints.size(), nullptr);
+  for (const Ref<SceneObject>& root : JointRoots(Object())) {
+    for (std::size_t i = 0; i < joints_.size(); ++i) {
+      if (!joints_[i]) joints_[i] = root->name == mesh.joints[i].name ? root : root->Find(mesh.joints[i].name);
+    }
+  }
+}
+
+}  // namespace engine

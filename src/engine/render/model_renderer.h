@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/model/model.h"
+#include "engine/render/renderer.h"
+#include "engine/render/world/geometry.h"
+
+namespace engine {
+
+/// Shows a model. Each joint of the model follows the nearest object of its name: below this one, else below its
+/// parent, else below its grandparent. A joint without an object stays at rest.
+class ModelRenderer : public Renderer {
+ public:
+  static void Describe(Schema<ModelRenderer>& schema);
+
+  Ref<Model> model;
+
+  /// From now on shows the model of `source`, frozen in the pose that it has now, as if its object were this one.
+  void BakePoseOf(const ModelRenderer& source);
+
+  Shape GetShape(const View& view, Detail detail) override;
+
+ private:
+  /// Where each joint has taken its vertices.
+  std::vector<Mat4> JointMatrices(const Mesh& mesh);
+  void Bind(const Mesh& mesh);
+
+  Ref<Model> boundModel_;
+  const Mesh* boundMesh_ = nullptr;
+  std::vector<Ref<SceneObject>> joints_;
+  std::optional<std::map<std::string, Mat4>> bakedPose_;  ///< In this object's space.
+  std::vector<Mat4> posedBy_;
+  Geometry posed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/render/world/contact_map.h"
+
+#include "engine/base/per_run.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPixelsPerMetre = 24;
+constexpr int kMostPixels = 512;
+constexpr float kHighest = 0.8f;  // What is higher above the floor does not darken it.
+
+constexpr const char* kUndersideVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 facing;
+uniform mat4 placement;
+uniform vec4 mapping;
+out float height, upward;
+
+void main() {
+  vec3 world = (placement * vec4(position, 1)).xyz;
+  height = world.y;
+  upward = (mat3(placement) * facing).y;
+  gl_Position = vec4((world.xz * mapping.xy + mapping.zw) * 2. - 1., 0, 1);
+})";
+
+// Red is for what nearly touches the floor, green also for what hangs over it.
+constexpr const char* kUndersideFragment = R"(
+in float height, upward;
+out vec4 pixel;
+
+void main() {
+  pixel = vec4(1. - smoothstep(vec2(.08, .2), vec2(.25, .8), vec2(height)), 0, 1) * step(-.015, height) * step(upward, .1);
+})";
+
+constexpr const char* kBlurVertex = R"(
+layout(location = 0) in vec3 position;
+out vec2 uv;
+
+void main() {
+  uv = position.xy;
+  gl_Position = vec4(uv * 2. - 1., 0, 1);
+})";
+
+// Red spreads a little and green far. The second pass adds them up.
+constexpr const char* kBlurFragment = R"(
+in vec2 uv;
+uniform sampler2D source;
+uniform vec2 stride;
+out vec4 pixel;
+
+void main() {
+  vec2 sum = vec2(0), total = vec2(0);
+  for (int i = -6; i <= 6; ++i) {
+    vec2 weight = exp(-float(i * i) / vec2(2.5, 18));
+    sum += texture(source, uv + stride * float(i)).rg * weight;
+    total += weight;
+  }
+  sum /= total;
+  pixel = stride.y == 0. ? vec4(sum, 0, 1) : vec4(dot(min(sum * 1.6, 1.), vec2(.42, .5)));
+})";
+
+constexpr float kBlurStride = 0.055f;  // Metres.
+
+struct Tools {
+  gl::Program undersides{kUndersideVertex, kUndersideFragment};
+  gl::Program blur{kBlurVertex, kBlurFragment};
+  Geometry square;
+
+  Tools() {
+    square.AddGrid(1, 1, [](int x, int y) { return Geometry::Point{Vec3(x, y, 0)}; });
+  }
+};
+
+PerRun<Tools> tools;
+
+void Blur(const gl::RenderTarget& source, const gl::RenderTarget& target, Vec2 stride) {
+  const gl::RenderTarget::Scope scope(target);
+  gl::State{.blend = gl::State::Blend::Replace}.Apply();
+  source.GetTexture().Bind();
+  tools->blur.Use();
+  tools->blur.Set("stride", stride);
+  tools->square.Draw(tools->square.Runs().front());
+}
+
+bool IsFloor(Pattern pattern) {
+  return pattern == Pattern::Planks || pattern == Pattern::Tiles || pattern == Pattern::Rug;
+}
+
+}  // namespace
+
+void ContactMap::Draw(const Items& standing, const Bounds& region) {
+  const Vec2 metres(region.Size().x, region.Size().z);
+  const glm::ivec2 pixels =
+      standing.empty() ? glm::ivec2(1) : glm::clamp(glm::ivec2(metres * kPixelsPerMetre), 96, kMostPixels);
+  mapping_ = {1.0f / metres, -Vec2(region.min.x, region.min.z) / metres};
+  {
+    const gl::RenderTarget::Scope scope(gl::RenderTarget::Fit(map_, pixels, gl::RenderTarget::Kind::Flat));
+    gl::Clear(kClear);
+    if (standing.empty()) return;
+    DrawUndersides(standing);
+  }
+  const gl::RenderTarget halfBlurred(pixels, gl::RenderTarget::Kind::Flat);
+  Blur(*map_, halfBlurred, {kBlurStride / metres.x, 0});
+  Blur(halfBlurred, *map_, {0, kBlurStride / metres.y});
+}
+
+void ContactMap::Feed(const gl::Program& program, int unit) const {
+  map_->GetTexture().Bind(unit);
+  program.Set("contactMap", unit);
+  program.Set("contactMapping", mapping_);
+}
+
+void ContactMap::DrawUndersides(const Items& standing) const {
+  gl::State{.blend = gl::State::Blend::Greatest}.Apply();
+  const gl::Program& program = tools->undersides;
+  program.Use();
+  program.Set("mapping", mapping_);
+  for (const Stage::Item* item : standing) {
+    if (item->bounds.min.y > kHighest || item->bounds.max.y < 0.06f) continue;
+    program.Set("placement", item->placement);
+    for (const Geometry::Run& run : item->geometry->Runs()) {
+      if (!IsFloor(run.pattern) && !run.seeThrough) item->geometry->Draw(run);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/render/world/stage.h"
+
+#include "engine/scene/scene_manager.h"
+
+namespace engine {
+
+bool Stage::Item::CastsShadow() const {
+  // A wall keeps its shadow while it fades; an afterimage has none.
+  return renderer->castsShadow && (Look().IsSolid() || (isStill && !Look().unlit));
+}
+
+Stage::Stage(SceneObject& root, const View& view, Detail detail) { Gather(root, view, detail); }
+
+Bounds Stage::LitBounds() const {
+  Bounds all;
+  for (const Item& item : items) {
+    if (!item.Look().unlit) all.Add(item.bounds);
+  }
+  return all;
+}
+
+void Stage::Gather(SceneObject& object, const View& view, Detail detail) {
+  for (const auto& owned : object.Components()) {
+    Component& component = *owned;
+    if (!component.IsEnabled()) continue;
+    if (auto* renderer = dynamic_cast<Renderer*>(&component)) {
+      if (view.layers.Contains(object.layer)) Guarded(renderer, [&] { Add(*renderer, view, detail); });
+    } else if (const auto* lamp = dynamic_cast<Lamp*>(&component)) {
+      lamps.push_back(lamp);
+    } else if (const auto* vignette = dynamic_cast<Vignette*>(&component)) {
+      vignettes.push_back(vignette);
+    } else if (const auto* lighting = dynamic_cast<Lighting*>(&component)) {
+      Consider(*lighting);
+    }
+  }
+  for (const auto& child : object.OwnedChildren()) {
+    if (child->IsActiveSelf()) Gather(*child, view, detail);
+  }
+}
+
+void Stage::Add(Renderer& renderer, const View& view, Detail detail) {
+  if (renderer.GetMaterial().Alpha() == 0) return;
+  const Renderer::Shape shape = renderer.GetShape(view, detail);
+  if (!shape.geometry || shape.geometry->Runs().empty()) return;
+  items.push_back(
+      {shape, &renderer, shape.geometry->GetBounds().Transformed(shape.placement), renderer.HasSettled(shape)});
+}
+
+void Stage::Consider(const Lighting& lighting) {
+  if (litByActiveScene_) return;
+  daylight = lighting;
+  litByActiveScene_ = lighting.Object().IsUnder(SceneManager::ActiveScene());
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/lighting.h"
+#include "engine/render/renderer.h"
+#include "engine/render/world/geometry.h"
+
+namespace engine {
+
+/// All that one picture shows. It lives only while that picture is drawn.
+struct Stage {
+  /// A renderer's shape, in the world.
+  struct Item : Renderer::Shape {
+    Renderer* renderer;
+    Bounds bounds;
+    bool isStill;
+
+    const Material& Look() const { return renderer->GetMaterial(); }
+    bool CastsShadow() const;
+  };
+
+  /// Takes in what is shown at or below `root`, which may be asleep.
+  Stage(SceneObject& root, const View& view, Detail detail);
+
+  /// The box round all that is lit.
+  Bounds LitBounds() const;
+
+  std::vector<Item> items;
+  Daylight daylight;
+  std::vector<const Lamp*> lamps;
+  std::vector<const Vignette*> vignettes;
+
+ private:
+  void Gather(SceneObject& object, const View& view, Detail detail);
+  void Add(Renderer& renderer, const View& view, Detail detail);
+  void Consider(const Lighting& lighting);
+
+  bool litByActiveScene_ = false;
+};
+
+using Items = std::vector<const Stage::Item*>;
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/render/world/surface_shader.h"
+
+#include "engine/base/per_run.h"
+#include "engine/render/effects/sprite_atlas.h"
+#include "engine/render/world/contact_map.h"
+#include "engine/render/world/shadow_map.h"
+#include "engine/render/world/surface_glsl.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMostLamps = 4;
+constexpr float kCharacterRim = 0.55f;
+constexpr float kPropRim = 0.3f;
+constexpr float kStillRim = 0.12f;
+
+enum Unit { kSpriteUnit, kShadowUnit, kContactUnit };
+
+PerRun<std::map<std::pair<std::string, int>, gl::Program>> programs;
+PerRun<Material> plain;
+
+Vec3 Linear(Color color) { return color.Rgb() * color.Rgb(); }
+
+/// Without shadow taps it is unlit.
+const gl::Program& UseVariant(const std::string& variant, int taps) {
+  auto found = programs->find({variant, taps});
+  if (found == programs->end()) {
+    const std::string prelude =
+        fmt::format("#define {}\n#define TAPS {}\n{}", variant, taps, taps ? "" : "#define Unlit");
+    const std::string fragment =
+        std::string(glsl::kSurfacePatterns) + (taps ? glsl::kLitFragment : glsl::kUnlitFragment);
+    found = programs->try_emplace({variant, taps}, glsl::kSurfaceVertex, fragment, prelude).first;
+  }
+  found->second.Use();
+  return found->second;
+}
+
+void SetMaterial(const gl::Program& program, const Material& material) {
+  const Color& second = material.textureColor;
+  const bool textured = material.texture != Motif::None;
+  program.Set("tint", Vec4(material.color.Rgb(), material.Alpha()));
+  program.Set("paint", material.paint.Rgba());
+  program.Set("grey", material.grey);
+  program.Set("glow", material.glow);
+  program.Set("covering", material.additive ? 0.0f : 1.0f);
+  program.Set("textureColor", Vec4(material.unlit ? second.Rgb() : Linear(second), second.a));
+  program.Set("textureMapping",
+              textured ? Vec4(Vec2(1 / material.textureSize), material.textureOffset) : Vec4(1, 1, 0, 0));
+}
+
+void UseUnlit(const Geometry& geometry, const Material& material, const Mat4& worldToClip, const Mat4& placement) {
+  if (geometry.showsSprites) SpriteAtlas::GetTexture().Bind(kSpriteUnit);
+  const gl::Program& program = UseVariant(geometry.showsSprites ? "Sprites" : EnumName(material.texture), 0);
+  program.Set("worldToClip", worldToClip);
+  program.Set("placement", placement);
+  SetMaterial(program, material);
+}
+
+}  // namespace
+
+SurfaceShader::SurfaceShader(const View& view, const Light& light)
+    : worldToClip_(view.WorldToClip()), eye_(view.Eye()), light_(light) {
+  std::vector<const Lamp*> lamps = light.stage->lamps;
+  std::ranges::sort(lamps, {}, [&](const Lamp* lamp) { return glm::distance(lamp->Object().Position(), light.focus); });
+  const Frustum frustum(worldToClip_);
+  for (const Lamp* lamp : lamps) {
+    const Vec3 place = lamp->Object().Position();
+    if (lampPlaces_.size() == kMostLamps || !frustum.Touches(Bounds::Around(place, Vec3(lamp->range * 2)))) continue;
+    lampPlaces_.emplace_back(place, 1 / std::max(lamp->range * lamp->range, 1e-4f));
+    lampColors_.emplace_back(Linear(lamp->color) * lamp->intensity, 0);
+  }
+}
+
+void SurfaceShader::Use(const Stage::Item& item, Pattern pattern) const {
+  const Material& material = item.Look();
+  if (material.unlit) return UseUnlit(*item.geometry, material, worldToClip_, item.placement);
+  const float usualRim = item.isPosed ? kCharacterRim : item.renderer->still ? kStillRim : kPropRim;
+  UseLit(material.texture != Motif::None ? EnumName(material.texture) : EnumName(pattern), material, item.placement,
+         material.rim.value_or(pattern == Pattern::None ? usualRim : kStillRim));
+}
+
+void SurfaceShader::UseForStills(Pattern pattern) const { UseLit(EnumName(pattern), *plain, Mat4(1), kStillRim); }
+
+void SurfaceShader::DrawShadowCatcher(Geometry& ground) const {
+  UseLit("ShadowCatcher", *plain, Mat4(1), 0);
+  for (const Geometry::Run& run : ground.Runs()) ground.Draw(run);
+}
+
+void SurfaceShader::DrawFlat(Geometry& geometry, const Mat4& toClip) {
+  for (const Geometry::Run& run : geometry.Runs()) {
+    UseUnlit(geometry, *plain, toClip, Mat4(1));
+    geometry.Draw(run);
+  }
+}
+
+void SurfaceShader::UseForDepth(const Mat4& worldToClip, const Mat4& placement) {
+  const gl::Program& program =
+      programs->try_emplace({"Depth", 0}, glsl::kSurfaceVertex, "void main() {}", "#define Unlit").first->second;
+  program.Use();
+  program.Set("worldToClip", worldToClip);
+  program.Set("placement", placement);
+}
+
+void SurfaceShader::UseLit(const std::string& variant, const Material& material, const Mat4& placement,
+                           float rim) const {
+  const Daylight& daylight = light_.stage->daylight;
+  const gl::Program& program = UseVariant(variant, light_.shadowTaps);
+  SetMaterial(program, material);
+  program.Set("rim", rim);
+  program.Set("worldToClip", worldToClip_);
+  program.Set("placement", placement);
+  program.Set("normalPlacement", Mat4(NormalMatrix(placement)));
+  program.Set("eye", eye_);
+  program.Set("toSun", Normalized(daylight.toSun));
+  program.Set("sun", Linear(daylight.sun));
+  program.Set("skyLight", Linear(daylight.skyLight));
+  program.Set("groundLight", Linear(daylight.groundLight));
+  program.Set("lampCount", static_cast<int>(lampPlaces_.size()));
+  program.Set("lampPlaces", lampPlaces_);
+  program.Set("lampColors", lampColors_);
+  light_.shadows->Feed(program, kShadowUnit);
+  light_.contact->Feed(program, kContactUnit);
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/gl/program.h"
+#include "engine/render/world/stage.h"
+
+namespace engine {
+
+class ContactMap;
+class ShadowMap;
+
+/// Readies the right variant of the surface shader for each thing in one picture.
+class SurfaceShader {
+ public:
+  struct Light {
+    const Stage* stage;
+    const ShadowMap* shadows;
+    const ContactMap* contact;
+    int shadowTaps;
+    Vec3 focus;  ///< The lamps nearest to this shine.
+  };
+
+  SurfaceShader(const View& view, const Light& light);
+
+  void Use(const Stage::Item& item, Pattern pattern) const;
+
+  /// For plain still things whose vertices are in the world's space.
+  void UseForStills(Pattern pattern) const;
+
+  /// Draws only the shadows that fall on `ground`.
+  void DrawShadowCatcher(Geometry& ground) const;
+
+  /// Draws geometry without any light, in the state that is set.
+  static void DrawFlat(Geometry& geometry, const Mat4& toClip);
+
+  /// Readies a shader that only places vertices.
+  static void UseForDepth(const Mat4& worldToClip, const Mat4& placement);
+
+ private:
+  void UseLit(const std::string& variant, const Material& material, const Mat4& placement, float rim) const;
+
+  Mat4 worldToClip_;
+  Vec3 eye_;
+  Light light_;
+  std::vector<Vec4> lampPlaces_;
+  std::vector<Vec4> lampColors_;
+};
+
+}  // namespace engine

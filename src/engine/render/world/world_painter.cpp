@@ -1,0 +1,190 @@
+#include "engine/render/world/world_painter.h"
+
+#include "engine/render/world/washes.h"
+
+namespace engine {
+namespace {
+
+using State = gl::State;
+
+constexpr float kRegionSpan = 28;  // Metres of a level that get shadows at one time.
+constexpr float kRegionSlack = 5;  // How far the camera's focus may stray before they move along.
+constexpr float kFarthestFocus = 12;
+
+/// Where the camera looks at the floor.
+Vec3 FocusOf(const View& view) {
+  const float toFloor = view.Eye().y / std::max(-view.Forward().y, 1e-3f);
+  return view.Eye() + view.Forward() * std::clamp(toFloor, 0.0f, kFarthestFocus);
+}
+
+Bounds Grown(const Bounds& bounds, float margin) { return {bounds.min - margin, bounds.max + margin}; }
+
+template <class Test>
+Items Select(const Stage& stage, Test test) {
+  Items chosen;
+  for (const Stage::Item& item : stage.items) {
+    if (test(item)) chosen.push_back(&item);
+  }
+  return chosen;
+}
+
+/// The box round a thing and the shadow that it throws on level ground.
+Bounds WithShadow(Bounds bounds, Vec3 toSun) {
+  const Vec3 fall = -toSun * std::max(bounds.max.y, bounds.Size().y) / std::max(toSun.y, 0.1f);
+  bounds.Add({bounds.min + fall, bounds.max + fall});
+  return bounds;
+}
+
+template <class Value>
+void HashInto(std::size_t& hash, const Value& value) {
+  hash = hash * 31 + std::hash<std::string_view>()({reinterpret_cast<const char*>(&value), sizeof value});
+}
+
+State::Sides SidesOf(const Stage::Item& item) {
+  if (item.Look().unlit) return State::Sides::Both;
+  return Mirrors(item.placement) ? State::Sides::Back : State::Sides::Front;
+}
+
+void DrawRuns(const Stage::Item& item, const SurfaceShader& shader, const State& state, bool seeThrough) {
+  for (const Geometry::Run& run : item.geometry->Runs()) {
+    if (run.seeThrough != seeThrough) continue;
+    state.Apply();
+    shader.Use(item, run.pattern);
+    item.geometry->Draw(run);
+  }
+}
+
+/// So that of something that fades, only the nearest surface shows.
+void DrawDepths(const Stage::Item& item, const View& view) {
+  State{State::Blend::Keep, State::Depth::TestAndWrite, SidesOf(item)}.Apply();
+  SurfaceShader::UseForDepth(view.WorldToClip(), item.placement);
+  for (const Geometry::Run& run : item.geometry->Runs()) {
+    if (!run.seeThrough) item.geometry->Draw(run);
+  }
+}
+
+void DrawSeeThrough(Items nearestFirst, const View& view, const SurfaceShader& shader) {
+  Items items(nearestFirst.rbegin(), nearestFirst.rend());
+  // Markers on the floor come before the walls that fade in front of them, which would hide them.
+  const auto isMarker = [](const Stage::Item* item) { return item->Look().unlit && item->bounds.Size().y < 0.2f; };
+  std::ranges::stable_sort(items, {}, [&](const Stage::Item* item) {
+    return std::tuple(item->Look().onTop, item->Look().order, !isMarker(item));
+  });
+  for (const Stage::Item* item : items) {
+    const Material& look = item->Look();
+    const State state{.depth = look.onTop ? State::Depth::Ignore : State::Depth::Test,
+                      .sides = SidesOf(*item),
+                      .depthBias = look.unlit ? -2.0f : 0};
+    if (!look.IsSolid()) {
+      if (!look.unlit && !look.onTop) DrawDepths(*item, view);
+      DrawRuns(*item, shader, state, false);
+    }
+    DrawRuns(*item, shader, state, true);
+  }
+}
+
+}  // namespace
+
+WorldPainter::WorldPainter(Purpose purpose) : purpose_(purpose), shadows_(purpose == Purpose::Portrait ? 512 : 2048) {}
+
+void WorldPainter::Draw(const Stage& stage, const View& view, Quality quality) {
+  const Frustum frustum(view.WorldToClip());
+  const Vec3 focus = FocusOf(view);
+  const Bounds region = ShadowRegion(stage, focus);
+  const Items movers = Select(stage, [&](const Stage::Item& item) {
+    return !IsStill(item) && item.CastsShadow() && frustum.Touches(WithShadow(item.bounds, stage.daylight.toSun));
+  });
+
+  const gl::DrawCount before = gl::DrawCount::Current();
+  UpdateStillShadows(stage, region);
+  shadows_.DrawMoving(quality == Quality::Full ? movers : Items());
+  gl::DrawCount::Current() = before;
+
+  Items visible = Select(stage, [&](const Stage::Item& item) { return frustum.Touches(item.bounds); });
+  const Vec3 forward = view.Forward();
+  std::ranges::stable_sort(visible, {},
+                           [&](const Stage::Item* item) { return glm::dot(item->bounds.Center(), forward); });
+
+  const int taps = purpose_ == Purpose::Display ? 16 : quality == Quality::Full ? 4 : 1;
+  const SurfaceShader shader(view, {&stage, &shadows_, &contact_, taps, focus});
+  DrawSolid(stage, visible, view, shader);
+  if (purpose_ == Purpose::Level) DrawBackground(stage.daylight);
+  DrawGroundShadows(movers, region, view, shader, quality);
+  DrawSeeThrough(visible, view, shader);
+  State().Apply();
+}
+
+bool WorldPainter::IsBatched(const Stage::Item& item) const {
+  return purpose_ == Purpose::Level && item.isStill && item.Look().IsPlain();
+}
+
+Bounds WorldPainter::ShadowRegion(const Stage& stage, Vec3 focus) {
+  if (purpose_ != Purpose::Level) {
+    const Bounds subject = stage.LitBounds();
+    return Grown(subject.IsEmpty() ? Bounds{focus, focus} : subject, purpose_ == Purpose::Display ? 0.5f : 0.1f);
+  }
+  Bounds level;
+  for (const Stage::Item& item : stage.items) {
+    if (item.isStill) level.Add(item.bounds);
+  }
+  const bool fitsWhole = std::max(level.Size().x, level.Size().z) <= kRegionSpan;
+  if (!level.IsEmpty() && fitsWhole && Grown(level, kRegionSlack).Contains(focus)) return Grown(level, 0.5f);
+
+  if (!regionCenter_ || glm::distance(*regionCenter_, focus) > kRegionSlack) regionCenter_ = focus;
+  return Bounds::Around(*regionCenter_, {kRegionSpan, 8, kRegionSpan});
+}
+
+void WorldPainter::UpdateStillShadows(const Stage& stage, const Bounds& region) {
+  const Items casters = Select(stage, [&](const Stage::Item& item) { return IsStill(item) && item.CastsShadow(); });
+  std::size_t key = 0;
+  HashInto(key, region);
+  HashInto(key, stage.daylight.toSun);
+  for (const Stage::Item* item : casters) {
+    HashInto(key, item->geometry->Revision());
+    HashInto(key, item->placement);
+  }
+  if (std::exchange(stillShadowsKey_, key) == key) return;
+  shadows_.DrawStill(casters, region, stage.daylight.toSun);
+  contact_.Draw(purpose_ == Purpose::Portrait ? Items() : casters, region);
+}
+
+void WorldPainter::DrawSolid(const Stage& stage, const Items& visible, const View& view, const SurfaceShader& shader) {
+  Items batched;
+  for (const Stage::Item* item : visible) {
+    if (IsBatched(*item)) {
+      batched.push_back(item);
+    } else if (item->Look().IsSolid()) {
+      DrawRuns(*item, shader, {State::Blend::Replace, State::Depth::TestAndWrite, SidesOf(*item)}, false);
+    }
+  }
+  // It also covers what is not plain just now, so that a wall that has faded back costs no rebuild.
+  if (purpose_ == Purpose::Level) batch_.Cover(Select(stage, [](const Stage::Item& item) { return item.isStill; }));
+  State{State::Blend::Replace, State::Depth::TestAndWrite, State::Sides::Front}.Apply();
+  batch_.Draw(batched, view, shader);
+}
+
+void WorldPainter::DrawBackground(const Daylight& daylight) {
+  if (daylight.backgroundTop == daylight.backgroundBottom) return;
+  wash_.Clear();
+  AddBackground(wash_, daylight.backgroundTop, daylight.backgroundBottom);
+  State{State::Blend::Replace, State::Depth::Test}.Apply();
+  SurfaceShader::DrawFlat(wash_, Mat4(1));
+}
+
+void WorldPainter::DrawGroundShadows(const Items& movers, const Bounds& region, const View& view,
+                                     const SurfaceShader& shader, Quality quality) {
+  State{.depth = State::Depth::Test}.Apply();
+  wash_.Clear();
+  if (purpose_ == Purpose::Display) {
+    const Bounds ground = Bounds::Around(region.Center(), region.Size() + region.Size().y * 2);
+    const float height = std::min(region.min.y + 0.5f, 0.0f) - 0.002f;
+    wash_.AddGrid(1, 1, [&](int x, int z) {
+      return Geometry::Point{{x ? ground.max.x : ground.min.x, height, z ? ground.max.z : ground.min.z}};
+    });
+    return shader.DrawShadowCatcher(wash_);
+  }
+  AddBlobShadows(wash_, movers, quality == Quality::Fast ? 0.46f : 0.26f);
+  SurfaceShader::DrawFlat(wash_, view.WorldToClip());
+}
+
+}  // namespace engine
