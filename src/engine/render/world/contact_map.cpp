@@ -91,7 +91,7 @@ bool IsFloor(Pattern pattern) {
 void ContactMap::Draw(const Items& standing, const Bounds& region) {
   const Vec2 metres(region.Size().x, region.Size().z);
   const glm::ivec2 pixels =
-      standing.empty() ? glm::ivec2(1) : glm::clamp(glm::ivec2(metres * kPixelsPerMetre), 96, kMostPixels);
+      standing.empty() ? glm::ivec2(1) : glm::clamp(glm::ivec2(metres * kPixelsPerMetre), 8, kMostPixels);
   mapping_ = {1.0f / metres, -Vec2(region.min.x, region.min.z) / metres};
   {
     const gl::RenderTarget::Scope scope(gl::RenderTarget::Fit(map_, pixels, gl::RenderTarget::Kind::Flat));
