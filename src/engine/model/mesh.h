@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,15 @@ struct Vertex {
   float secondJointWeight = 0;
 };
 
+/// A simple solid that stands for a part when occlusion is baked.
+struct Occluder {
+  Mat4 toLocal{1};
+  Vec3 halfSize{0};
+  float round = 0;  ///< The radius of a box's edges; negative for an ellipsoid.
+  float scale = 1;  ///< Of lengths, from local space.
+  Bounds bounds;
+};
+
 /// Triangles. Each faces the way of cross(b - a, c - a).
 struct Mesh {
   /// A run of indices that is drawn one way.
@@ -45,6 +55,7 @@ struct Mesh {
   std::vector<std::uint32_t> indices;
   std::vector<Section> sections;
   std::vector<Joint> joints;  ///< Empty unless it is skinned.
+  std::vector<Occluder> occluders;
   Bounds bounds;
 };
 

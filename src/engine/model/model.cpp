@@ -1,19 +1,53 @@
 #include "engine/model/model.h"
 
+#include "engine/base/text.h"
 #include "engine/content/schema.h"
+#include "engine/model/assembly.h"
 
 namespace engine {
 namespace {
 
+constexpr std::size_t kMostJoints = 255;
+
 const Registered<Model> registered;
+
+void CheckJoint(const std::string& name, const Skeleton& skeleton, const Location& where) {
+  if (skeleton.Find(name)) return;
+  std::vector<std::string_view> known;
+  for (const Mesh::Joint& joint : skeleton.Joints()) known.push_back(joint.name);
+  throw DataError(where, fmt::format("the model's rig has no joint '{}'{}", name, Suggestion(name, known)));
+}
+
+/// Finds what a part cannot tell by itself.
+void CheckInPlace(const Part& part, const Skeleton& skeleton, bool onBall) {
+  if (!onBall && (!part.on.empty() || (part.shape && part.shape->NeedsSurface()))) {
+    throw DataError(part.where, "this must be among the parts of a ball");
+  }
+  if (!part.joint.empty()) CheckJoint(part.joint, skeleton, part.where);
+  if (part.bend) CheckJoint(part.bend->to, skeleton, part.where);
+  if (part.shape) {
+    for (const std::string& joint : part.shape->Joints()) CheckJoint(joint, skeleton, part.where);
+  }
+  for (const Part& below : part.parts) CheckInPlace(below, skeleton, onBall || (part.shape && part.shape->Surface()));
+}
 
 }  // namespace
 
-void Model::Describe(Schema<Model>&) {}
+void Model::Describe(Schema<Model>& schema) {
+  schema.Extends<Part>();
+  schema.Fields<&Model::rig_>();
+  schema.AfterRead<&Model::Prepare>();
+}
 
-const Mesh& Model::GetMesh(Detail detail) const {
-  std::unique_ptr<Mesh>& mesh = meshes_[static_cast<int>(detail)];
-  if (!mesh) mesh = std::make_unique<Mesh>();
+void Model::Prepare(const Node& node) {
+  if (rig_) skeleton_ = Skeleton(rig_);
+  if (skeleton_.Joints().size() > kMostJoints) node.Fail("a rig can have {} joints at most", kMostJoints);
+  CheckInPlace(*this, skeleton_, false);
+}
+
+const Mesh& Model::GetMesh(Detail level) const {
+  std::optional<Mesh>& mesh = meshes_[static_cast<int>(level)];
+  if (!mesh) mesh = Assemble(PlaceParts(*this, skeleton_, level), skeleton_);
   return *mesh;
 }
 

@@ -1,25 +1,24 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/content/content.h"
-#include "engine/content/types.h"
-#include "engine/model/mesh.h"
+#include "engine/model/part.h"
+#include "engine/model/skeleton.h"
 
 namespace engine {
 
-struct Part;
-
-/// A shape written as rounded parts (see docs/models.md). Its mistakes are found when it is loaded.
-class Model : public Asset {
+/// A shape written as a group of rounded parts (see docs/models.md). Its mistakes are found when it is loaded.
+class Model : public Asset, public Part {
  public:
   static void Describe(Schema<Model>& schema);
 
   /// Built when it is first asked for. It stays at the same address for as long as the model lives.
-  const Mesh& GetMesh(Detail detail) const;
+  const Mesh& GetMesh(Detail level) const;
 
  private:
-  mutable std::array<std::unique_ptr<Mesh>, 2> meshes_;
+  void Prepare(const Node& node);
+
+  Template rig_;
+  Skeleton skeleton_;
+  mutable std::array<std::optional<Mesh>, 2> meshes_;
 };
 
 }  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/model/face.h"
+
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/content/schema.h"
+
+namespace engine {
+namespace {
+
+constexpr float kBlinkSeconds = 0.12f;
+constexpr float kShortestStare = 1.5f;
+constexpr float kLongestStare = 4.5f;
+
+const Registered<Face> registered;
+
+}  // namespace
+
+void Face::Describe(Schema<Face>& schema) {
+  schema.Fields<&Face::mood, &Face::unblinking>();
+  schema.RequiredFields<&Face::eyelids>();
+  schema.Operations<&Face::SetMood>();
+  schema.AfterRead<&Face::CheckMoods>();
+}
+
+void Face::CheckMoods(const Node& node) const {
+  for (const Mood each : EnumValues<Mood>()) {
+    if (!Object().Find(EnumName(each))) node.Fail("a face needs a child '{}'", each);
+  }
+}
+
+void Face::SetMood(Mood next) {
+  mood = next;
+  Show();
+}
+
+void Face::OnEnable() { Show(); }
+
+void Face::OnLateFrame(float dt) {
+  untilEyesOpen_ -= dt;
+  if (untilEyesOpen_ <= 0) untilEyesOpen_ = Random::Effects().Range(kShortestStare, kLongestStare);
+  Show();
+}
+
+void Face::Show() {
+  // At time scale 0 a blink would last for good.
+  const bool blinking = untilEyesOpen_ > 0 && untilEyesOpen_ < kBlinkSeconds && Clock::TimeScale() > 0;
+  eyelids->SetActive(blinking && !std::ranges::count(unblinking, mood));
+  if (shown_ == mood) return;
+  shown_ = mood;
+  for (const Mood each : EnumValues<Mood>()) Object().Find(EnumName(each))->SetActive(each == mood);
+}
+
+}  // namespace engine
