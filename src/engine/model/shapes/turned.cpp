@@ -52,7 +52,7 @@ struct Lathe : Shape {
     std::vector<Vec2> profile = lathe;
     for (int pass = 0; pass < smooth; ++pass) profile = CutCorners(profile);
     Bounds extent;
-    for (const Vec2 point : profile) extent.Add(Vec3(point, 0));
+    for (const Vec2& point : profile) extent.Add(Vec3(point, 0));
     const int needed = setting.Sides(extent.max.x);
     const int pleated = kPleats * (needed > kPleats + 2 ? 4 : 2);
     Piece piece = Turn(profile, sides.value_or(pleats != 0 ? pleated : needed), setting, pleats);
