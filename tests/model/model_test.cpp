@@ -42,7 +42,8 @@ int TrianglesAgainstTheirNormals(const Mesh& mesh) {
 }
 
 const Vertex& Nearest(const Mesh& mesh, Vec3 point) {
-  return *std::ranges::min_element(mesh.vertices, {}, [&](const Vertex& v) { return glm::distance(v.position, point); });
+  return *std::ranges::min_element(mesh.vertices, {},
+                                   [&](const Vertex& v) { return glm::distance(v.position, point); });
 }
 
 TEST_F(ModelTest, SolidsAreClosedFaceOutwardsAndHaveTheirSizeEvenInAMirror) {
@@ -66,8 +67,9 @@ TEST_F(ModelTest, SolidsAreClosedFaceOutwardsAndHaveTheirSizeEvenInAMirror) {
 }
 
 TEST_F(ModelTest, WhatLiesOnABallClearsItAndFacesOutwards) {
-  for (const std::string layer : {"shell: [-20, 40], around: [-50, 50], thick: .001", "decal: Heart, size: 30",
-                                  "decal: Bowl, size: [20, -10], curve: 4", "puff: Star, size: .1, on: [30, 20, .01]"}) {
+  for (const std::string layer :
+       {"shell: [-20, 40], around: [-50, 50], thick: .001", "decal: Heart, size: 30",
+        "decal: Bowl, size: [20, -10], curve: 4", "puff: Star, size: .1, on: [30, 20, .01]"}) {
     const Mesh& mesh = Build(fmt::format("parts: {{ball: .5, hidden: true, parts: {{{}}}}}", layer), Detail::Coarse);
     ASSERT_FALSE(mesh.indices.empty()) << layer;
     EXPECT_EQ(TrianglesAgainstTheirNormals(mesh), 0) << layer;

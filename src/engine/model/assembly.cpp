@@ -44,7 +44,8 @@ std::span<Vertex> Append(Mesh& mesh, const PlacedPiece& piece) {
   if (piece.indices.empty()) return {};
   if (mesh.sections.empty() || mesh.sections.back().pattern != piece.finish.pattern ||
       mesh.sections.back().castsShadow != piece.finish.shadow) {
-    mesh.sections.push_back({static_cast<std::uint32_t>(mesh.indices.size()), 0, piece.finish.pattern, piece.finish.shadow});
+    mesh.sections.push_back(
+        {static_cast<std::uint32_t>(mesh.indices.size()), 0, piece.finish.pattern, piece.finish.shadow});
   }
   mesh.sections.back().indexCount += piece.indices.size();
 
@@ -78,9 +79,8 @@ std::vector<const Occluder*> OccludersBeside(const PlacedPiece& piece, const std
 
 Mesh Assemble(std::vector<PlacedPiece> pieces, const Skeleton& skeleton) {
   Mesh mesh{.joints = skeleton.Joints()};
-  std::ranges::stable_sort(pieces, {}, [](const PlacedPiece& piece) {
-    return std::pair(piece.finish.pattern, piece.finish.shadow);
-  });
+  std::ranges::stable_sort(
+      pieces, {}, [](const PlacedPiece& piece) { return std::pair(piece.finish.pattern, piece.finish.shadow); });
   for (PlacedPiece& piece : pieces) {
     std::erase_if(piece.occluders, IsSmall);
     mesh.occluders.insert(mesh.occluders.end(), piece.occluders.begin(), piece.occluders.end());

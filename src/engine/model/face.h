@@ -13,7 +13,7 @@ class Face : public Component {
   static void Describe(Schema<Face>& schema);
 
   Mood mood = Mood::Neutral;
-  Ref<SceneObject> eyelids;   ///< Shown over the eyes for the length of a blink.
+  Ref<SceneObject> eyelids;  ///< Shown over the eyes for the length of a blink.
   std::vector<Mood> unblinking;
 
   void SetMood(Mood next);

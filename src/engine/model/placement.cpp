@@ -63,7 +63,8 @@ class Placer {
       for (int copy = 0; copy < part.repeat.count; ++copy) {
         for (int spoke = 0; spoke < part.ring; ++spoke) {
           state.frame = frame * Moved(Vec3(0), FromYaw(360.0f * spoke / part.ring)) * own;
-          if (!part.color.empty()) state.paint.color = Linear(part.color[(copy * part.ring + spoke) % part.color.size()]);
+          if (!part.color.empty())
+            state.paint.color = Linear(part.color[(copy * part.ring + spoke) % part.color.size()]);
           PlaceCopy(part, state);
         }
         frame *= Moved(part.repeat.step, part.repeat.turn);
@@ -105,8 +106,8 @@ class Placer {
     const Mat4& frame = state.frame;
     const float scale = std::max({glm::length(frame[0]), glm::length(frame[1]), glm::length(frame[2])});
     const int level = static_cast<int>(detail_);
-    return {state.paint, kTolerance[level] / (scale * state.detail * state.detail), kCell[level] / (scale * state.detail),
-            state.surface, [&](const std::string& name) -> Setting::Joint {
+    return {state.paint, kTolerance[level] / (scale * state.detail * state.detail),
+            kCell[level] / (scale * state.detail), state.surface, [&](const std::string& name) -> Setting::Joint {
               const std::uint8_t joint = *skeleton_.Find(name, IsMirrored(frame));
               return {joint, toLocal * Vec4(skeleton_.RestPosition(joint), 1)};
             }};

@@ -7,7 +7,8 @@ namespace engine {
 Skeleton::Skeleton(const Template& rig) {
   const std::unique_ptr<SceneObject> root = rig.Build();
   root->AnyInTree(Include::Hidden, [&](SceneObject& joint) {
-    if (&joint != root.get()) joints_.push_back({joint.name, glm::inverse(joint.LocalToWorld()) * root->LocalToWorld()});
+    if (&joint != root.get())
+      joints_.push_back({joint.name, glm::inverse(joint.LocalToWorld()) * root->LocalToWorld()});
     return false;
   });
 }

@@ -8,9 +8,7 @@ float Widest(const Egg& egg) { return std::max({egg.radii.x, egg.radii.y, egg.ra
 
 /// A soft spot of colour, such as a blush.
 struct Tint {
-  static void Describe(Schema<Tint>& schema) {
-    schema.RequiredFields<&Tint::on, &Tint::radius, &Tint::color>();
-  }
+  static void Describe(Schema<Tint>& schema) { schema.RequiredFields<&Tint::on, &Tint::radius, &Tint::color>(); }
 
   Vec2 on;
   float radius = 0;

@@ -41,7 +41,8 @@ float Egg::Share(Vec3 point) const {
 }
 
 int Setting::Sides(float radius) const {
-  return static_cast<int>(std::clamp<float>(std::ceil(kPi * std::sqrt(radius / (2 * tolerance))), kFewestSides, kMostSides));
+  return static_cast<int>(
+      std::clamp<float>(std::ceil(kPi * std::sqrt(radius / (2 * tolerance))), kFewestSides, kMostSides));
 }
 
 void Piece::AddGrid(int columns, int rows, Seam seam, const std::function<Vertex(int, int)>& vertexAt) {

@@ -29,10 +29,10 @@ struct Setting {
     Vec3 position;
   };
 
-  Vertex paint;          ///< Each vertex starts as a copy of this.
-  float tolerance;       ///< How far a flat side may stray from the curve that it stands for.
-  float cell;            ///< The longest side of a flat face, so that it can show occlusion.
-  const Egg* surface;    ///< Of the nearest ball above the part, if there is one.
+  Vertex paint;        ///< Each vertex starts as a copy of this.
+  float tolerance;     ///< How far a flat side may stray from the curve that it stands for.
+  float cell;          ///< The longest side of a flat face, so that it can show occlusion.
+  const Egg* surface;  ///< Of the nearest ball above the part, if there is one.
   std::function<Joint(const std::string& name)> findJoint;
 
   /// How many sides a circle needs.

@@ -66,7 +66,8 @@ struct Swept : Shape {
     const int sides = setting.Sides(thickest);
     piece.AddSurface(sides, std::ssize(rings), Piece::Seam::Closed, setting.paint, [&](int column, int row) {
       const Ring& ring = rings[row];
-      return ring.center + (ring.side * Cos(360.0f * column / sides) + ring.front * Sin(360.0f * column / sides)) * ring.radius;
+      return ring.center +
+             (ring.side * Cos(360.0f * column / sides) + ring.front * Sin(360.0f * column / sides)) * ring.radius;
     });
 
     const int beads = std::clamp(static_cast<int>(glm::distance(path(0), path(1)) / thickest / 1.5f), 1, 6);
