@@ -3,6 +3,7 @@
 #include "engine/content/library.h"
 #include "engine/content/schema.h"
 #include "engine/run/run.h"
+#include "engine/scene/tweens.h"
 
 namespace engine {
 namespace {
@@ -49,6 +50,19 @@ void CreateTemplateOf500Objects(benchmark::State& state) {
   }
 }
 BENCHMARK(CreateTemplateOf500Objects)->Unit(benchmark::kMillisecond);
+
+void FrameOf5000Objects1000Ticking200Tweens(benchmark::State& state) {
+  ContentLibrary content({});
+  content.Add("Crowd", kCrowd);
+  Run run(content, {});
+  for (int crowd = 0; crowd < 10; ++crowd) {
+    for (const Ref<SceneObject>& group : Instantiate("Crowd")->Children()) {
+      tween::MoveLocal(group, {0, 5, 0}, 1).Loops(Tween::kForever, LoopType::Yoyo);
+    }
+  }
+  for (auto _ : state) run.Frame(1.0 / 60);
+}
+BENCHMARK(FrameOf5000Objects1000Ticking200Tweens)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

@@ -113,11 +113,11 @@ class RoutineHandle {
 };
 
 /// Waits until all of several started routines have ended.
-Wait AllOf(std::vector<RoutineHandle> routines);
+Wait WhenAll(std::vector<RoutineHandle> routines);
 
 template <std::same_as<RoutineHandle>... More>
-Wait AllOf(const RoutineHandle& first, const More&... more) {
-  return AllOf(std::vector<RoutineHandle>{first, more...});
+Wait WhenAll(const RoutineHandle& first, const More&... more) {
+  return WhenAll(std::vector<RoutineHandle>{first, more...});
 }
 
 }  // namespace engine

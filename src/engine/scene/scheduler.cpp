@@ -99,9 +99,9 @@ void RoutineHandle::Stop() const {
   if (const auto task = task_.lock()) task->Stop();
 }
 
-Wait RoutineHandle::operator co_await() const { return AllOf(*this); }
+Wait RoutineHandle::operator co_await() const { return WhenAll(*this); }
 
-Wait AllOf(std::vector<RoutineHandle> routines) {
+Wait WhenAll(std::vector<RoutineHandle> routines) {
   return Wait([routines = std::move(routines)] { return std::ranges::none_of(routines, &RoutineHandle::IsRunning); });
 }
 
