@@ -36,6 +36,8 @@ Mat4 Camera::Projection(float aspect) const {
   return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 
+Frustum Camera::ViewFrustum() const { return Frustum(Projection(Screen::Aspect()) * View()); }
+
 Vec3 Camera::WorldToScreen(Vec3 point) const {
   const Vec3 seen = Object().InverseTransformDirection(point - Object().Position());
   const float ahead = std::copysign(std::max(std::abs(seen.z), 1e-6f), seen.z);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/bounds.h"
+#include "engine/camera/frustum.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -24,6 +24,9 @@ class Camera : public Component {
 
   /// Into OpenGL's clip space.
   Mat4 Projection(float aspect) const;
+
+  /// What it shows on the screen.
+  Frustum ViewFrustum() const;
 
   /// Screen units in x and y; in z the distance ahead, which is negative behind the camera.
   Vec3 WorldToScreen(Vec3 point) const;

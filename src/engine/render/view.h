@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/bounds.h"
+#include "engine/camera/frustum.h"
 #include "engine/scene/layers.h"
 
 namespace engine {
@@ -20,18 +20,6 @@ struct View {
   Vec3 Up() const { return glm::transpose(view)[1]; }
   Vec3 Forward() const { return glm::transpose(view)[2]; }
   Vec3 Eye() const { return -Vec3(view[3]) * glm::mat3(view); }
-};
-
-/// The space that a projection shows.
-class Frustum {
- public:
-  explicit Frustum(const Mat4& worldToClip);
-
-  /// It may also say yes of a box just outside a corner.
-  bool Touches(const Bounds& box) const;
-
- private:
-  std::array<Vec4, 6> planes_;
 };
 
 }  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+struct RayHit {
+  Ref<Collider> collider;
+  Vec3 point;
+  Vec3 normal;
+  float distance;  ///< How far the ray or the sphere had travelled.
+};
+
+enum class Triggers { Hit, Ignore };
+
+/// The colliders that a query looks at. A LayerMask alone will do.
+struct QueryFilter {
+  QueryFilter(LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit)
+      : layers(layers), triggers(triggers) {}
+
+  LayerMask layers;
+  Triggers triggers;
+};
+
+/// Questions to the world of colliders. A cast passes through any collider that it starts in; one without a direction,
+/// or with a value that is not a number, hits nothing.
+class Physics {
+ public:
+  static constexpr float kFar = 10'000;
+
+  /// From the content "Physics", like the layer matrix.
+  static Vec3 Gravity();
+  static bool LayersMeet(Layer a, Layer b);
+
+  static std::optional<RayHit> Raycast(Ray ray, float maxDistance = kFar, QueryFilter filter = {});
+  static std::optional<RayHit> Linecast(Vec3 from, Vec3 to, QueryFilter filter = {});
+  static std::optional<RayHit> SphereCast(Ray ray, float radius, float maxDistance = kFar, QueryFilter filter = {});
+
+  /// One hit for each collider, the nearest first.
+  static std::vector<RayHit> RaycastAll(Ray ray, float maxDistance = kFar, QueryFilter filter = {});
+  static std::vector<RayHit> SphereCastAll(Ray ray, float radius, float maxDistance = kFar, QueryFilter filter = {});
+
+  /// In the order in which they were enabled.
+  static std::vector<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, QueryFilter filter = {});
+
+  /// Queries see the colliders where the last physics step, or the frame's first query, found them. After moving or
+  /// resizing one, call this to have it seen at once.
+  static void SyncTransforms();
+};
+
+}  // namespace engine

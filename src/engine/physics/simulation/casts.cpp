@@ -1,0 +1,99 @@
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/simulation/convex.h"
+
+namespace engine::simulation {
+namespace {
+
+constexpr float kArrived = 0.0005f;
+constexpr int kMaxAdvances = 24;
+
+/// Advances by as much as is certain to be free, again and again. That is exact where Bullet's own casts are a
+/// centimetre out.
+std::optional<Impact> CastPiece(Piece moving, Vec3 travel, const Piece& still) {
+  const btVector3 start = moving.transform.getOrigin();
+  std::optional<Impact> impact;
+  for (int i = 0; i < kMaxAdvances; ++i) {
+    const std::optional<Gap> gap = GapBetween(moving, still, glm::length(travel));
+    if (!gap || gap->width < kArrived) break;
+    const float closing = -glm::dot(travel, gap->normal);
+    const float share = impact ? impact->share : 0;
+    if (gap->width > closing * (1 - share)) return std::nullopt;
+    const float advance = gap->width / closing;
+    impact = {share + advance, gap->point + ProjectOnPlane(travel * advance, gap->normal), gap->normal};
+    moving.transform.setOrigin(start + ToBullet(travel * impact->share));
+    if (const std::optional<Gap> there = GapBetween(moving, still, kArrived)) {
+      return Impact{impact->share, there->point, still.shape.isPolyhedral() ? gap->normal : there->normal};
+    }
+  }
+  return impact;
+}
+
+std::optional<Impact> CastAtShape(const Piece& moving, const Bounds& bounds, Vec3 travel, const Shape& still) {
+  std::optional<Impact> first;
+  ForEachPiece(still, Swept(bounds, travel), [&](const Piece& piece) {
+    const std::optional<Impact> impact = CastPiece(moving, travel, piece);
+    if (impact && (!first || impact->share < first->share)) first = impact;
+  });
+  return first;
+}
+
+/// Nearly every ray of a vision cone comes here, so it is worked out directly.
+std::optional<Impact> RayAtBox(Vec3 origin, Vec3 travel, const Shape& box) {
+  const Vec3 from = box.pose.ToLocal(origin);
+  const Vec3 along = glm::conjugate(box.pose.rotation) * travel;
+  float enter = 0;
+  float leave = 1;
+  Vec3 normal(0);
+  for (int axis = 0; axis < 3; ++axis) {
+    if (along[axis] == 0) {
+      if (std::abs(from[axis]) > box.form.reach[axis]) return std::nullopt;
+      continue;
+    }
+    const float farFace = std::copysign(box.form.reach[axis], along[axis]);
+    leave = std::min(leave, (farFace - from[axis]) / along[axis]);
+    if (const float share = (-farFace - from[axis]) / along[axis]; share >= enter) {
+      enter = share;
+      normal = Vec3(0);
+      normal[axis] = along[axis] > 0 ? -1 : 1;
+    }
+  }
+  if (normal == Vec3(0) || enter > leave) return std::nullopt;
+  return Impact{enter, origin + travel * enter, box.pose.rotation * normal};
+}
+
+std::optional<Impact> RayAtMesh(Vec3 origin, Vec3 travel, const Shape& mesh) {
+  struct Callback : btTriangleRaycastCallback {
+    using btTriangleRaycastCallback::btTriangleRaycastCallback;
+
+    btScalar reportHit(const btVector3& faceNormal, btScalar share, int, int) override {
+      normal = FromBullet(faceNormal);
+      return share;
+    }
+    std::optional<Vec3> normal;
+  } callback(ToBullet(mesh.pose.ToLocal(origin)), ToBullet(mesh.pose.ToLocal(origin + travel)),
+             btTriangleRaycastCallback::kF_FilterBackfaces);
+  auto& triangles = const_cast<btBvhTriangleMeshShape&>(static_cast<const btBvhTriangleMeshShape&>(mesh.Geometry()));
+  triangles.performRaycast(&callback, callback.m_from, callback.m_to);
+  if (!callback.normal) return std::nullopt;
+  const float share = callback.m_hitFraction;
+  return Impact{share, origin + travel * share, mesh.pose.rotation * *callback.normal};
+}
+
+}  // namespace
+
+std::optional<Impact> CastShape(const Shape& moving, Vec3 start, Vec3 travel, const Shape& still) {
+  if (!moving.Convex()) return std::nullopt;
+  const Piece piece{*moving.Convex(), ToBullet(Pose{moving.pose.position + start, moving.pose.rotation})};
+  return CastAtShape(piece, {moving.bounds.min + start, moving.bounds.max + start}, travel, still);
+}
+
+std::optional<Impact> CastSphere(Vec3 origin, float radius, Vec3 travel, const Shape& still) {
+  if (radius == 0 && still.form.kind == Form::Kind::Box) return RayAtBox(origin, travel, still);
+  if (radius == 0 && still.form.kind == Form::Kind::Mesh) return RayAtMesh(origin, travel, still);
+  const btSphereShape sphere(radius);
+  return CastAtShape(PieceAt(sphere, origin), Bounds::Around(origin, Vec3(2 * radius)), travel, still);
+}
+
+}  // namespace engine::simulation

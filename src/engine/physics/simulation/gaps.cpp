@@ -1,0 +1,151 @@
+#include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+#include "engine/physics/simulation/convex.h"
+
+namespace engine::simulation {
+namespace {
+
+/// Corners that are this much further off than the nearest place may come down within a step.
+constexpr float kCornerRange = 0.04f;
+
+/// Places that are nearer to each other than this count as one.
+constexpr float kSamePlace = 0.02f;
+
+/// A box's faces are known exactly. Measured, those of a large floor would come out tilted and uneven.
+void SnapToFace(Gap& gap, const Piece& first, const Piece& box) {
+  const btVector3 local = ToBullet(gap.normal) * box.transform.getBasis();
+  const int axis = local.closestAxis();
+  const btVector3 reach = static_cast<const btBoxShape&>(box.shape).getHalfExtentsWithMargin();
+  const btVector3 inset = reach - box.transform.invXform(ToBullet(gap.point)).absolute();
+  if (std::abs(local[axis]) < 0.99f || inset[(axis + 1) % 3] < 0.002f || inset[(axis + 2) % 3] < 0.002f) return;
+
+  const btVector3 normal = box.transform.getBasis().getColumn(axis) * (local[axis] > 0 ? 1 : -1);
+  const btVector3 toward = -normal * first.transform.getBasis();
+  const btVector3 lowest = first.transform(first.shape.localGetSupportVertexWithoutMarginNonVirtual(toward));
+  const float width = normal.dot(lowest - box.transform.getOrigin()) - reach[axis] - first.shape.getMargin();
+  if (std::abs(width - gap.width) < kSkin) gap = {gap.point, FromBullet(normal), width};
+}
+
+Gap Reversed(const Gap& gap) { return {gap.point + gap.normal * gap.width, -gap.normal, gap.width}; }
+
+void AddIfNew(const Gap& gap, std::vector<Gap>& gaps) {
+  const auto same = std::ranges::find_if(gaps, [&](const Gap& known) {
+    return glm::distance(known.point, gap.point) < kSamePlace && glm::dot(known.normal, gap.normal) > 0.9f;
+  });
+  if (same == gaps.end()) {
+    gaps.push_back(gap);
+  } else if (gap.width < same->width) {
+    *same = gap;
+  }
+}
+
+/// Visits the gaps between `piece` and those corners of `shape` that are nearly as close as the `nearest` place.
+template <class Visit>
+void ForEachCornerGap(const Shape& shape, const Piece& piece, const Gap& nearest, Visit visit) {
+  const float within = std::max(nearest.width, 0.0f) + kCornerRange;
+  const btSphereShape tip(shape.form.radius);
+  for (const Vec3& local : shape.corners) {
+    const Vec3 corner = shape.pose * local;
+    if (glm::dot(corner - nearest.point, nearest.normal) - shape.form.radius > within) continue;
+    const std::optional<Gap> gap = GapBetween(PieceAt(tip, corner), piece, within);
+    if (gap && glm::dot(gap->normal, nearest.normal) > 0.99f) visit(*gap);
+  }
+}
+
+/// Bullet clips two boxes' faces against each other only once they overlap, so one is grown for it.
+bool FindBoxGaps(const Shape& first, const Shape& second, std::vector<Gap>& gaps) {
+  struct Collector : btPointCollector {
+    void addContactPoint(const btVector3& normal, const btVector3& point, btScalar depth) override {
+      gaps->push_back({FromBullet(point), FromBullet(normal), depth + kSkin});
+    }
+    std::vector<Gap>* gaps;
+  } collector;
+  collector.gaps = &gaps;
+  const std::size_t before = gaps.size();
+  const btBoxShape grown(ToBullet(first.form.reach + kSkin));
+  btBoxBoxDetector::ClosestPointInput input;
+  input.m_transformA = first.transform;
+  input.m_transformB = second.transform;
+  btBoxBoxDetector(&grown, static_cast<const btBoxShape*>(second.Convex())).getClosestPoints(input, collector, nullptr);
+  return gaps.size() > before;
+}
+
+template <class Visit>
+void ForEachGap(const Piece& piece, const Bounds& bounds, const Shape& shape, float within, Visit visit) {
+  ForEachPiece(shape, Grown(bounds, within), [&](const Piece& other) {
+    if (const std::optional<Gap> gap = GapBetween(piece, other, within)) visit(*gap, other);
+  });
+}
+
+}  // namespace
+
+std::optional<Gap> GapBetween(const Piece& first, const Piece& second, float within) {
+  btVoronoiSimplexSolver simplex;
+  btGjkEpaPenetrationDepthSolver depth;
+  btGjkPairDetector::ClosestPointInput input;
+  input.m_transformA = first.transform;
+  input.m_transformB = second.transform;
+  btPointCollector result;
+  btGjkPairDetector(&first.shape, &second.shape, &simplex, &depth).getClosestPoints(input, result, nullptr);
+  if (!result.m_hasResult) return std::nullopt;
+
+  Gap gap{FromBullet(result.m_pointInWorld), FromBullet(result.m_normalOnBInWorld), result.m_distance};
+  if (!IsFinite(gap.point + gap.normal + gap.width)) return std::nullopt;
+  if (second.shape.getShapeType() == BOX_SHAPE_PROXYTYPE) SnapToFace(gap, first, second);
+  return gap.width <= within ? std::optional(gap) : std::nullopt;
+}
+
+void FindGaps(const Shape& first, const Shape& second, float within, std::vector<Gap>& gaps) {
+  if (!first.Convex()) return;
+  const bool boxes = first.form.kind == Form::Kind::Box && second.form.kind == Form::Kind::Box;
+  if (boxes && FindBoxGaps(first, second, gaps)) return;
+
+  const Piece whole{*first.Convex(), first.transform};
+  ForEachGap(whole, first.bounds, second, within, [&](const Gap& nearest, const Piece& piece) {
+    AddIfNew(nearest, gaps);
+    ForEachCornerGap(first, piece, nearest, [&](const Gap& gap) { AddIfNew(gap, gaps); });
+    ForEachCornerGap(second, whole, Reversed(nearest), [&](const Gap& gap) { AddIfNew(Reversed(gap), gaps); });
+  });
+}
+
+bool Overlap(const Shape& first, const Shape& second) {
+  if (!first.Convex() || !first.bounds.Overlaps(second.bounds)) return false;
+  bool found = false;
+  ForEachGap({*first.Convex(), first.transform}, first.bounds, second, 0,
+             [&](const Gap&, const Piece&) { found = true; });
+  return found;
+}
+
+bool ReachesSphere(const Shape& shape, Vec3 centre, float radius) {
+  if (shape.Convex()) return glm::distance(ClosestPoint(shape, centre), centre) <= radius;
+  bool found = false;
+  const btSphereShape point(0);
+  ForEachGap(PieceAt(point, centre), {centre, centre}, shape, radius, [&](const Gap&, const Piece&) { found = true; });
+  return found;
+}
+
+Vec3 ClosestPoint(const Shape& shape, Vec3 point) {
+  if (shape.form.kind == Form::Kind::Box) {
+    const Vec3 local = shape.pose.ToLocal(point);
+    return shape.localBounds.Contains(local) ? point : shape.pose * shape.localBounds.ClosestPoint(local);
+  }
+  if (shape.form.kind == Form::Kind::Round) {
+    const Vec3 core = shape.pose * glm::clamp(shape.pose.ToLocal(point), -shape.form.reach, shape.form.reach);
+    return glm::distance(point, core) <= shape.form.radius ? point
+                                                           : core + Normalized(point - core) * shape.form.radius;
+  }
+  Gap nearest{point, kUp, glm::distance(point, shape.bounds.Center()) + glm::length(shape.bounds.Size())};
+  const btSphereShape tip(0);
+  ForEachGap(PieceAt(tip, point), {point, point}, shape, nearest.width, [&](const Gap& gap, const Piece&) {
+    if (gap.width < nearest.width) nearest = gap;
+  });
+  return nearest.width > 0 ? nearest.point : point;
+}
+
+}  // namespace engine::simulation

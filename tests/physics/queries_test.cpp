@@ -1,0 +1,78 @@
+#include "engine/physics/physics.h"
+#include "support/engine_fixture.h"
+
+namespace engine {
+namespace {
+
+using support::IsNear;
+
+using Queries = support::EngineTest;
+
+TEST_F(Queries, EveryShapeAnswersWithItsScaledSize) {
+  const std::pair<const char*, float> cases[] = {
+      {"BoxCollider: {size: [1, 1, 2]}, scale: 2", 2},
+      {"BoxCollider: {size: [3, 1, 1]}, yaw: 90", 1.5f},
+      {"SphereCollider: {center: [0, 0, -1]}, scale: [1, 3, 1]", 2.5f},
+      {"CapsuleCollider: {radius: 0.3}, scale: [2, 1, -1]", 0.6f},
+      {"CapsuleCollider: {direction: Z, height: 3}", 1.5f},
+  };
+  for (const auto& [fields, reach] : cases) {
+    SCOPED_TRACE(fields);
+    const auto collider = Spawn<Collider>(fmt::format("{{at: [0, 0, 10], {}}}", fields));
+    const Vec3 front(0, 0, 10 - reach);
+    const RayHit ray = Physics::Raycast({Vec3(0), kForward}).value();
+    EXPECT_EQ(ray.collider, collider);
+    EXPECT_THAT(ray.point, IsNear(front));
+    EXPECT_THAT(ray.normal, IsNear(-kForward));
+    const RayHit sphere = Physics::SphereCast({Vec3(0), kForward}, 0.25f, 20).value();
+    EXPECT_NEAR(sphere.distance, front.z - 0.25f, 0.002f);
+    EXPECT_THAT(sphere.point, IsNear(front, 0.002f));
+    EXPECT_FALSE(Physics::Linecast(Vec3(0), front - kForward * 0.01f));
+    EXPECT_FALSE(Physics::Raycast({{0, 0, 10}, kForward})) << "from inside";
+    EXPECT_THAT(Physics::OverlapSphere(Vec3(0), front.z + 0.01f), testing::SizeIs(1));
+    EXPECT_THAT(Physics::OverlapSphere(Vec3(0), front.z - 0.01f), testing::IsEmpty());
+
+    collider->SetEnabled(false);
+    EXPECT_THAT(collider->ClosestPoint(Vec3(0)), IsNear(front));
+    EXPECT_NEAR(collider->WorldBounds().min.z, front.z, 1e-3f);
+  }
+}
+
+TEST_F(Queries, AGlancingRayFindsTheSideOfASphere) {
+  Spawn("{at: [0.6, 0, 5], SphereCollider: {radius: 1}}");
+  const RayHit hit = Physics::Raycast({Vec3(0), kForward}).value();
+  EXPECT_NEAR(hit.distance, 4.2f, 0.002f);
+  EXPECT_THAT(hit.normal, IsNear({-0.6f, 0, -0.8f}, 0.01f));
+  EXPECT_FALSE(Physics::Raycast({{-0.41f, 0, 0}, kForward}));
+}
+
+TEST_F(Queries, FiltersChooseAmongHitsThatComeNearestFirst) {
+  const Ref<SceneObject> row = Spawn(R"(
+children:
+  Far: {at: [0, 0, 9], layer: Ground, BoxCollider: {}}
+  Zone: {at: [0, 0, 3], BoxCollider: {isTrigger: true}}
+  Near: {at: [0, 0, 6], BoxCollider: {}})");
+  const Ray ray{Vec3(0), kForward * 5.0f};
+  std::vector<std::string> names;
+  for (const RayHit& hit : Physics::RaycastAll(ray)) names.push_back(hit.collider->Object().name);
+  EXPECT_THAT(names, testing::ElementsAre("Zone", "Near", "Far"));
+  EXPECT_NEAR(Physics::Raycast(ray, 20, {LayerMask::All(), Triggers::Ignore}).value().distance, 5.5f, 1e-4f);
+  EXPECT_NEAR(Physics::Raycast(ray, 20, LayerMask::Named({"Ground"})).value().distance, 8.5f, 1e-4f);
+
+  row->SetPosition({0, 0, 1});
+  Physics::SyncTransforms();
+  EXPECT_NEAR(Physics::Raycast(ray).value().distance, 3.5f, 1e-4f);
+}
+
+TEST_F(Queries, BadInputHitsNothing) {
+  Spawn("{at: [0, 0, 3], BoxCollider: {}}");
+  EXPECT_FALSE(Physics::Raycast({Vec3(0), Vec3(0)}));
+  EXPECT_FALSE(Physics::Raycast({Vec3(NAN), kForward}));
+  EXPECT_FALSE(Physics::SphereCast({Vec3(0), kForward}, NAN));
+  EXPECT_FALSE(Physics::Raycast({Vec3(0), kForward}, NAN));
+  EXPECT_THAT(Physics::OverlapSphere(Vec3(NAN), 5), testing::IsEmpty());
+  EXPECT_TRUE(Physics::Raycast({Vec3(0), kForward}, INFINITY));
+}
+
+}  // namespace
+}  // namespace engine
