@@ -82,7 +82,7 @@ TEST_F(VirtualCameras, FramingKeepsTheTargetAtItsPlaceOnTheScreen) {
 
 TEST_F(VirtualCameras, AnExtensionHasTheLastWordOnATrailingShot) {
   struct LockHeight : CameraExtension {
-    void AfterStage(const VirtualCamera&, CameraStage stage, Shot& shot, float) override {
+    void AfterStage(const VirtualCamera&, CameraStage stage, CameraShot& shot, float) override {
       if (stage == CameraStage::Finalize) shot.position.y = 10;
     }
   };

@@ -9,7 +9,7 @@ namespace {
 
 const Registered<CameraBrain> registered;
 
-Shot Blend(const Shot& from, const Shot& to, float share) {
+CameraShot Blend(const CameraShot& from, const CameraShot& to, float share) {
   // By yaw and pitch, which keeps the horizon level on the way.
   const Vec3 a = ToEuler(from.rotation);
   const Vec3 b = ToEuler(to.rotation);
@@ -37,7 +37,7 @@ void CameraBrain::Show(Ref<VirtualCamera> camera, Vec3 shake) {
   if (!live_) return;
   blended_ += Clock::RealDelta();
   if (outgoing_ && outgoing_->IsActiveAndEnabled()) from_ = outgoing_->CurrentShot();
-  const Shot& to = live_->CurrentShot();
+  const CameraShot& to = live_->CurrentShot();
   shown_ = IsBlending() ? Blend(from_, to, Eased(blendEase, blended_ / blendLength_)) : to;
 
   Object().SetPose(shown_->position + shown_->rotation * shake, shown_->rotation);
@@ -47,7 +47,7 @@ void CameraBrain::Show(Ref<VirtualCamera> camera, Vec3 shake) {
 // The camera that is left goes on moving during the blend, unless it is gone or was itself only half reached.
 void CameraBrain::ChangeTo(Ref<VirtualCamera> camera) {
   outgoing_ = IsBlending() || !live_ || !live_->IsActiveAndEnabled() ? nullptr : live_;
-  from_ = shown_.value_or(Shot());
+  from_ = shown_.value_or(CameraShot());
   blended_ = 0;
   blendLength_ = camera && shown_ ? camera->blendTime.value_or(blendTime) : 0;
   live_ = camera;

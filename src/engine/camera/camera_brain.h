@@ -30,8 +30,8 @@ class CameraBrain : public Component {
 
   Ref<VirtualCamera> live_;
   Ref<VirtualCamera> outgoing_;
-  Shot from_;
-  std::optional<Shot> shown_;
+  CameraShot from_;
+  std::optional<CameraShot> shown_;
   float blended_ = 0;
   float blendLength_ = 0;
 };

@@ -24,7 +24,7 @@ void CameraCollider::Describe(Schema<CameraCollider>& schema) {
                 &Self::dampingWhenHidden>();
 }
 
-void CameraCollider::AfterStage(const VirtualCamera& camera, CameraStage stage, Shot& shot, float dt) {
+void CameraCollider::AfterStage(const VirtualCamera& camera, CameraStage stage, CameraShot& shot, float dt) {
   if (stage != CameraStage::Body) return;
   const std::optional<Vec3> subject = camera.Subject();
   if (!subject || std::isinf(dt)) pull_ = 0;

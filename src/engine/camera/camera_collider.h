@@ -20,7 +20,7 @@ class CameraCollider : public CameraExtension {
 
   bool HasDisplacedCamera() const { return pull_ > 0.01f; }
 
-  void AfterStage(const VirtualCamera& camera, CameraStage stage, Shot& shot, float dt) override;
+  void AfterStage(const VirtualCamera& camera, CameraStage stage, CameraShot& shot, float dt) override;
 
  private:
   void OnDisable() override { pull_ = 0; }

@@ -23,7 +23,7 @@ std::vector<Ref<VirtualCamera>> ClearShot::ChildCameras() const {
   return cameras;
 }
 
-Shot ClearShot::FrameShot(float dt) {
+CameraShot ClearShot::FrameShot(float dt) {
   Ref<VirtualCamera> best;
   std::pair<float, int> bestRank;
   for (const Ref<VirtualCamera>& camera : ChildCameras()) {

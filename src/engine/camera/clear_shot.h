@@ -18,7 +18,7 @@ class ClearShot : public VirtualCamera {
   Ref<VirtualCamera> LiveChild() const { return live_; }
 
  private:
-  Shot FrameShot(float dt) override;
+  CameraShot FrameShot(float dt) override;
 
   /// 1 for a clear view from the place that the camera wanted.
   float QualityOf(const VirtualCamera& camera) const;

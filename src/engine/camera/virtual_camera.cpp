@@ -53,14 +53,14 @@ void VirtualCamera::Update(float dt) {
   lookedAt_ = lookAt;
   if (fresh_ || retargeted) dt = std::numeric_limits<float>::infinity();
 
-  Shot shot = FrameShot(dt);
+  CameraShot shot = FrameShot(dt);
   Extend(CameraStage::Finalize, shot, dt);
   fresh_ = !IsFinite(shot.position + shot.fieldOfView) || !IsFinite(shot.rotation);
   if (!fresh_) shot_ = shot;
 }
 
-Shot VirtualCamera::FrameShot(float dt) {
-  Shot shot{Object().Position(), Object().Rotation(), std::clamp(fieldOfView, 1.0f, 179.0f)};
+CameraShot VirtualCamera::FrameShot(float dt) {
+  CameraShot shot{Object().Position(), Object().Rotation(), std::clamp(fieldOfView, 1.0f, 179.0f)};
   if (follow) shot.position = framing ? FramedPosition(shot, dt) : TrailedPosition(dt);
   Extend(CameraStage::Body, shot, dt);
   if (lookAt) {
@@ -73,7 +73,7 @@ Shot VirtualCamera::FrameShot(float dt) {
 }
 
 // Only the target's motion is damped, so a zoom or a pan goes exactly as the game drives it.
-Vec3 VirtualCamera::FramedPosition(const Shot& shot, float dt) {
+Vec3 VirtualCamera::FramedPosition(const CameraShot& shot, float dt) {
   const Vec3 target = follow->Position() + framing->targetOffset;
   const float viewHeight = 2 * framing->cameraDistance * std::tan(glm::radians(shot.fieldOfView) / 2);
   const Vec2 view(viewHeight * Screen::Aspect(), viewHeight);
@@ -94,7 +94,7 @@ Vec3 VirtualCamera::TrailedPosition(float dt) {
   return tracked_;
 }
 
-void VirtualCamera::Extend(CameraStage stage, Shot& shot, float dt) {
+void VirtualCamera::Extend(CameraStage stage, CameraShot& shot, float dt) {
   for (const Ref<CameraExtension>& extension : Object().GetComponents<CameraExtension>()) {
     if (extension->IsEnabled()) Guarded(extension, [&] { extension->AfterStage(*this, stage, shot, dt); });
   }

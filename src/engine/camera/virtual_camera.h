@@ -9,7 +9,7 @@ namespace engine {
 class VirtualCamera;
 
 /// What a camera is to show.
-struct Shot {
+struct CameraShot {
   Vec3 position{0};
   Quat rotation;
   float fieldOfView = 60;
@@ -43,7 +43,7 @@ enum class CameraStage { Body, Aim, Finalize };
 class CameraExtension : public Component {
  public:
   /// `dt` is infinite when the shot is to start afresh.
-  virtual void AfterStage(const VirtualCamera& camera, CameraStage stage, Shot& shot, float dt) = 0;
+  virtual void AfterStage(const VirtualCamera& camera, CameraStage stage, CameraShot& shot, float dt) = 0;
 };
 
 /// A point of view that a CameraBrain may take. It starts from its transform, which it never changes.
@@ -64,7 +64,7 @@ class VirtualCamera : public Component {
   float lookDamping = 0;
 
   /// As of the last frame.
-  const Shot& CurrentShot() const { return shot_; }
+  const CameraShot& CurrentShot() const { return shot_; }
 
   /// The point that it looks at, or else the one that it follows.
   std::optional<Vec3> Subject() const;
@@ -74,7 +74,7 @@ class VirtualCamera : public Component {
 
  protected:
   /// Works out this frame's shot.
-  virtual Shot FrameShot(float dt);
+  virtual CameraShot FrameShot(float dt);
 
  private:
   friend class CameraRig;
@@ -84,11 +84,11 @@ class VirtualCamera : public Component {
   void OnDisable() override;
 
   void Update(float dt);
-  Vec3 FramedPosition(const Shot& shot, float dt);
+  Vec3 FramedPosition(const CameraShot& shot, float dt);
   Vec3 TrailedPosition(float dt);
-  void Extend(CameraStage stage, Shot& shot, float dt);
+  void Extend(CameraStage stage, CameraShot& shot, float dt);
 
-  Shot shot_;
+  CameraShot shot_;
   Vec3 tracked_{0};  ///< Lags behind what it follows.
   Vec3 watched_{0};  ///< Lags behind what it looks at.
   Ref<Transform> followed_;

@@ -92,6 +92,7 @@ std::optional<Impact> CastShape(const Shape& moving, Vec3 start, Vec3 travel, co
 std::optional<Impact> CastSphere(Vec3 origin, float radius, Vec3 travel, const Shape& still) {
   if (radius == 0 && still.form.kind == Form::Kind::Box) return RayAtBox(origin, travel, still);
   if (radius == 0 && still.form.kind == Form::Kind::Mesh) return RayAtMesh(origin, travel, still);
+  if (still.form.kind == Form::Kind::Round && ReachesSphere(still, origin, radius)) return std::nullopt;
   const btSphereShape sphere(radius);
   return CastAtShape(PieceAt(sphere, origin), Bounds::Around(origin, Vec3(2 * radius)), travel, still);
 }
