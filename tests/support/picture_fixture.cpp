@@ -1,0 +1,34 @@
+#include "support/picture_fixture.h"
+
+#include "engine/camera/camera.h"
+#include "engine/device/screen.h"
+
+namespace support {
+
+using namespace engine;
+
+PictureTest::PictureTest() { Screen::SetWindowPixels(kPixels); }
+
+PictureTest::~PictureTest() { run.reset(); }
+
+glm::ivec3 PictureTest::ColorAt(Vec3 point) {
+  const Vec2 fraction = Vec2(Camera::Main()->WorldToScreen(point)) / Screen::Size();
+  const PixelRect viewport = Screen::Viewport();
+  return Graphics::Screenshot().At({viewport.x + fraction.x * viewport.width, (1 - fraction.y) * viewport.height});
+}
+
+testing::Matcher<glm::ivec3> IsColor(std::uint32_t rgb, int tolerance) {
+  const auto channel = [&](const char* name, int index) {
+    const int wanted = rgb >> (16 - 8 * index) & 0xFF;
+    return testing::ResultOf(
+        name, [index](glm::ivec3 color) { return color[index]; },
+        testing::AllOf(testing::Ge(wanted - tolerance), testing::Le(wanted + tolerance)));
+  };
+  return testing::AllOf(channel("red", 0), channel("green", 1), channel("blue", 2));
+}
+
+}  // namespace support
+
+void glm::PrintTo(const ivec3& value, std::ostream* out) {
+  *out << fmt::format("{:02X}{:02X}{:02X}", value.r, value.g, value.b);
+}
