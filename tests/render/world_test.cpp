@@ -193,7 +193,8 @@ TEST_F(World, PicturesOfOneThingHaveATransparentBackgroundAndLeaveTheFrameAlone)
 
   const auto subject = Studio::BuildSubject("Test/Box");
   subject->SetPosition({40, 7, 0});
-  const Image photograph = Studio::Photograph(*subject, {.pixels = {100, 100}, .yaw = 0, .pitch = 0, .margin = 0.1f}).Read();
+  const Image photograph =
+      Studio::Photograph(*subject, {.pixels = {100, 100}, .yaw = 0, .pitch = 0, .margin = 0.1f}).Read();
   EXPECT_THAT(photograph.At({12, 12}), IsColor(kRed));
   EXPECT_THAT(photograph.At({87, 87}), IsColor(kRed));
   EXPECT_EQ(photograph.At({8, 50}).a, 0);

@@ -3,6 +3,7 @@
 #include "engine/base/per_run.h"
 #include "engine/render/effects/sprite_atlas.h"
 #include "engine/render/world/contact_map.h"
+#include "engine/render/world/patterns_glsl.h"
 #include "engine/render/world/shadow_map.h"
 #include "engine/render/world/surface_glsl.h"
 
@@ -16,20 +17,26 @@ constexpr float kStillRim = 0.12f;
 
 enum Unit { kSpriteUnit, kShadowUnit, kContactUnit };
 
-PerRun<std::map<std::pair<std::string, int>, gl::Program>> programs;
+using VariantKey = std::tuple<std::string, std::string_view, int>;
+
+struct DepthProgram : gl::Program {
+  DepthProgram() : Program(glsl::kSurfaceVertex, "void main() {}", "#define Unlit") {}
+};
+
+PerRun<std::map<VariantKey, gl::Program>> programs;
+PerRun<DepthProgram> depthProgram;
 PerRun<Material> plain;
 
 Vec3 Linear(Color color) { return color.Rgb() * color.Rgb(); }
 
-/// Without shadow taps it is unlit.
-const gl::Program& UseVariant(const std::string& variant, int taps) {
-  auto found = programs->find({variant, taps});
+const gl::Program& UseVariant(const std::string& pattern, std::string_view lighting, int taps = 0) {
+  const VariantKey key{pattern, lighting, taps};
+  auto found = programs->find(key);
   if (found == programs->end()) {
     const std::string prelude =
-        fmt::format("#define {}\n#define TAPS {}\n{}", variant, taps, taps ? "" : "#define Unlit");
-    const std::string fragment =
-        std::string(glsl::kSurfacePatterns) + (taps ? glsl::kLitFragment : glsl::kUnlitFragment);
-    found = programs->try_emplace({variant, taps}, glsl::kSurfaceVertex, fragment, prelude).first;
+        fmt::format("#define {}\n#define {}\n#define TAPS {}\n{}", pattern, lighting, taps, glsl::kLight);
+    const std::string fragment = std::string(glsl::kPatterns) + (taps ? glsl::kLitFragment : glsl::kUnlitFragment);
+    found = programs->try_emplace(key, glsl::kSurfaceVertex, fragment, prelude).first;
   }
   found->second.Use();
   return found->second;
@@ -50,7 +57,7 @@ void SetMaterial(const gl::Program& program, const Material& material) {
 
 void UseUnlit(const Geometry& geometry, const Material& material, const Mat4& worldToClip, const Mat4& placement) {
   if (geometry.showsSprites) SpriteAtlas::GetTexture().Bind(kSpriteUnit);
-  const gl::Program& program = UseVariant(geometry.showsSprites ? "Sprites" : EnumName(material.texture), 0);
+  const gl::Program& program = UseVariant(geometry.showsSprites ? "Sprites" : EnumName(material.texture), "Unlit");
   program.Set("worldToClip", worldToClip);
   program.Set("placement", placement);
   SetMaterial(program, material);
@@ -69,6 +76,8 @@ SurfaceShader::SurfaceShader(const View& view, const Light& light)
     lampPlaces_.emplace_back(place, 1 / std::max(lamp->range * lamp->range, 1e-4f));
     lampColors_.emplace_back(Linear(lamp->color) * lamp->intensity, 0);
   }
+  lampPlaces_.resize(kMostLamps);
+  lampColors_.resize(kMostLamps);
 }
 
 void SurfaceShader::Use(const Stage::Item& item, Pattern pattern) const {
@@ -76,13 +85,15 @@ void SurfaceShader::Use(const Stage::Item& item, Pattern pattern) const {
   if (material.unlit) return UseUnlit(*item.geometry, material, worldToClip_, item.placement);
   const float usualRim = item.isPosed ? kCharacterRim : item.renderer->still ? kStillRim : kPropRim;
   UseLit(material.texture != Motif::None ? EnumName(material.texture) : EnumName(pattern), material, item.placement,
-         material.rim.value_or(pattern == Pattern::None ? usualRim : kStillRim));
+         material.rim.value_or(pattern == Pattern::None ? usualRim : kStillRim), IsCloseUp(item));
 }
 
-void SurfaceShader::UseForStills(Pattern pattern) const { UseLit(EnumName(pattern), *plain, Mat4(1), kStillRim); }
+void SurfaceShader::UseForStills(Pattern pattern) const {
+  UseLit(EnumName(pattern), *plain, Mat4(1), kStillRim, false);
+}
 
 void SurfaceShader::DrawShadowCatcher(Geometry& ground) const {
-  UseLit("ShadowCatcher", *plain, Mat4(1), 0);
+  UseLit("ShadowCatcher", *plain, Mat4(1), 0, true);
   for (const Geometry::Run& run : ground.Runs()) ground.Draw(run);
 }
 
@@ -94,17 +105,21 @@ void SurfaceShader::DrawFlat(Geometry& geometry, const Mat4& toClip) {
 }
 
 void SurfaceShader::UseForDepth(const Mat4& worldToClip, const Mat4& placement) {
-  const gl::Program& program =
-      programs->try_emplace({"Depth", 0}, glsl::kSurfaceVertex, "void main() {}", "#define Unlit").first->second;
+  const gl::Program& program = *depthProgram;
   program.Use();
   program.Set("worldToClip", worldToClip);
   program.Set("placement", placement);
 }
 
-void SurfaceShader::UseLit(const std::string& variant, const Material& material, const Mat4& placement,
-                           float rim) const {
+bool SurfaceShader::IsCloseUp(const Stage::Item& item) const {
+  return glm::distance(item.bounds.Center(), eye_) < light_.closeUpDistance;
+}
+
+void SurfaceShader::UseLit(const std::string& variant, const Material& material, const Mat4& placement, float rim,
+                           bool closeUp) const {
   const Daylight& daylight = light_.stage->daylight;
-  const gl::Program& program = UseVariant(variant, light_.shadowTaps);
+  const gl::Program& program = closeUp ? UseVariant(variant, "PerPixel", light_.closeUpTaps)
+                                       : UseVariant(variant, "PerVertex", variant == "None" ? 1 : light_.patternTaps);
   SetMaterial(program, material);
   program.Set("rim", rim);
   program.Set("worldToClip", worldToClip_);
@@ -115,7 +130,6 @@ void SurfaceShader::UseLit(const std::string& variant, const Material& material,
   program.Set("sun", Linear(daylight.sun));
   program.Set("skyLight", Linear(daylight.skyLight));
   program.Set("groundLight", Linear(daylight.groundLight));
-  program.Set("lampCount", static_cast<int>(lampPlaces_.size()));
   program.Set("lampPlaces", lampPlaces_);
   program.Set("lampColors", lampColors_);
   light_.shadows->Feed(program, kShadowUnit);

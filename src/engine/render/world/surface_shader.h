@@ -15,8 +15,10 @@ class SurfaceShader {
     const Stage* stage;
     const ShadowMap* shadows;
     const ContactMap* contact;
-    int shadowTaps;
-    Vec3 focus;  ///< The lamps nearest to this shine.
+    Vec3 focus;           ///< The lamps nearest to this shine.
+    int patternTaps = 1;  ///< How soft shadows are on floors and walls.
+    int closeUpTaps = 1;
+    float closeUpDistance = 0;  ///< What is nearer, and not batched, is lit pixel by pixel.
   };
 
   SurfaceShader(const View& view, const Light& light);
@@ -36,7 +38,9 @@ class SurfaceShader {
   static void UseForDepth(const Mat4& worldToClip, const Mat4& placement);
 
  private:
-  void UseLit(const std::string& variant, const Material& material, const Mat4& placement, float rim) const;
+  void UseLit(const std::string& variant, const Material& material, const Mat4& placement, float rim,
+              bool closeUp) const;
+  bool IsCloseUp(const Stage::Item& item) const;
 
   Mat4 worldToClip_;
   Vec3 eye_;

@@ -10,6 +10,7 @@ using State = gl::State;
 constexpr float kRegionSpan = 28;  // Metres of a level that get shadows at one time.
 constexpr float kRegionSlack = 5;  // How far the camera's focus may stray before they move along.
 constexpr float kFarthestFocus = 12;
+constexpr float kCloseUp = 4.5f;
 
 /// Where the camera looks at the floor.
 Vec3 FocusOf(const View& view) {
@@ -105,8 +106,13 @@ void WorldPainter::Draw(const Stage& stage, const View& view, Quality quality) {
   std::ranges::stable_sort(visible, {},
                            [&](const Stage::Item* item) { return glm::dot(item->bounds.Center(), forward); });
 
-  const int taps = purpose_ == Purpose::Display ? 16 : quality == Quality::Full ? 4 : 1;
-  const SurfaceShader shader(view, {&stage, &shadows_, &contact_, taps, focus});
+  SurfaceShader::Light light{&stage, &shadows_, &contact_, focus};
+  if (quality == Quality::Full) {
+    light.patternTaps = 2;
+    light.closeUpTaps = purpose_ == Purpose::Display ? 16 : 4;
+    light.closeUpDistance = purpose_ == Purpose::Level ? kCloseUp : std::numeric_limits<float>::max();
+  }
+  const SurfaceShader shader(view, light);
   DrawSolid(stage, visible, view, shader);
   if (purpose_ == Purpose::Level) DrawBackground(stage.daylight);
   DrawGroundShadows(movers, region, view, shader, quality);
