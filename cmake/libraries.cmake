@@ -13,5 +13,7 @@ find_package(spdlog REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(yaml-cpp REQUIRED)
 
+pkg_check_modules(fluidsynth REQUIRED fluidsynth)  # Not as a target: its flags would void the precompiled header.
+pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)

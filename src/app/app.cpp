@@ -11,6 +11,8 @@ std::vector<std::filesystem::path> ContentFolders() {
   return folders;
 }
 
+std::filesystem::path BakedFolder() { return BAKED_FOLDER; }
+
 std::filesystem::path DefaultDataFolder() { return engine::UserDataFolder("pipkin"); }
 
 std::filesystem::path UserSettingsFile() { return engine::UserConfigFolder("pipkin") / "settings.yaml"; }

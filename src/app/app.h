@@ -12,6 +12,9 @@ namespace app {
 /// The shipped content, and then the folder that PIPKIN_EXTRA_CONTENT names, if it is set.
 std::vector<std::filesystem::path> ContentFolders();
 
+/// What the build has made of the content.
+std::filesystem::path BakedFolder();
+
 std::filesystem::path DefaultDataFolder();
 std::filesystem::path UserSettingsFile();
 

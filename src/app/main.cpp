@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/app.h"
+#include "engine/audio/speakers.h"
 #include "engine/base/log.h"
 #include "engine/device/app_state.h"
 #include "engine/device/device.h"
@@ -44,6 +45,7 @@ void Play(const Arguments& arguments) {
   if (Settings::Get("log.toFile").Bool()) Log::ToFile(arguments.dataFolder / "pipkin.log");
   Graphics::SetQuality(app::ParseQuality(arguments.quality));
   Device::UseRealMachine();
+  Speakers::Open(app::BakedFolder());
   FollowDeviceClock();
   SceneManager::LoadNow(app::App::kFirstScene);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/hermite.h"
+
 namespace engine {
 
 float Curve::Evaluate(float time) const {
@@ -13,17 +15,14 @@ float Curve::Evaluate(float time) const {
   const std::size_t index = next - keys_.begin() - 1;
   const Vec2 from = keys_[index], span = *next - from;
   const float t = (time - from.x) / span.x;
-  const float lean = (1 - t) * SlopeAt(index) - t * SlopeAt(index + 1);
-  return from.y + span.y * t * t * (3 - 2 * t) + span.x * t * (1 - t) * lean;
+  return Hermite(from.y, SlopeAt(index) * span.x, next->y, SlopeAt(index + 1) * span.x, t);
 }
 
-// The harmonic mean of the slopes on either side is what keeps the curve between its keys.
 float Curve::SlopeAt(std::size_t key) const {
   const auto slopeAfter = [&](std::size_t i) { return (keys_[i + 1].y - keys_[i].y) / (keys_[i + 1].x - keys_[i].x); };
   if (key == 0) return slopeAfter(0);
   if (key == keys_.size() - 1) return slopeAfter(key - 1);
-  const float before = slopeAfter(key - 1), after = slopeAfter(key);
-  return before * after > 0 ? 2 * before * after / (before + after) : 0;
+  return SlopeBetween(slopeAfter(key - 1), slopeAfter(key));
 }
 
 }  // namespace engine
