@@ -57,7 +57,7 @@ void SetKey(Clip::Track& track, const Clip::Key& key) {
 void Clip::Describe(Schema<Clip>& schema) {
   using Self = Clip;
   schema.Fields<&Self::length, &Self::loop, &Self::linear, &Self::mirrored, &Self::groundSpeed, &Self::travel,
-                &Self::turn, &Self::poses_, &Self::waves_, &Self::events_>();
+                &Self::turn, &Self::actor, &Self::poses_, &Self::waves_, &Self::events_>();
   schema.AfterRead<&Self::Build>();
 }
 

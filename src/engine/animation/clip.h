@@ -40,11 +40,12 @@ class Clip : public Asset {
 
   float length = 1;  ///< Seconds.
   bool loop = false;
-  bool linear = false;    ///< Straight from key to key, not in curves.
-  bool mirrored = false;  ///< What the left limbs do, the right ones do half a cycle later.
-  float groundSpeed = 0;  ///< How fast the ground must pass for the feet to stand still on it.
-  Vec3 travel{0};         ///< Root motion: how far one cycle carries the character,
-  float turn = 0;         ///< and how far it turns it.
+  bool linear = false;             ///< Straight from key to key, not in curves.
+  bool mirrored = false;           ///< What the left limbs do, the right ones do half a cycle later.
+  float groundSpeed = 0;           ///< How fast the ground must pass for the feet to stand still on it.
+  Vec3 travel{0};                  ///< Root motion: how far one cycle carries the character,
+  float turn = 0;                  ///< and how far it turns it.
+  std::vector<std::string> actor;  ///< The templates that previews show it on.
 
   /// The last word of its content name.
   std::string_view Name() const;

@@ -35,7 +35,7 @@ Bounds BoundsOf(const Stage& stage) {
 
 /// Looks at the middle of the stage from afar, and crops the picture to the vertices.
 View Frame(const Stage& stage, const Shot& shot) {
-  const Bounds bounds = BoundsOf(stage);
+  const Bounds bounds = shot.framed.IsEmpty() ? BoundsOf(stage) : shot.framed;
   const float size = std::max(glm::length(bounds.Size()), 0.01f);
   const Quat facing = FacingOf(shot);
   const Vec3 eye = bounds.Center() - facing * kForward * size * kDistanceInSizes;
@@ -51,6 +51,11 @@ View Frame(const Stage& stage, const Shot& shot) {
       const Vec4 clip = worldToClip * place;
       if (place.y >= lowest) seen.Add(Vec3(clip) / clip.w);
     }
+  }
+  if (!shot.framed.IsEmpty()) {
+    const Vec2 reach =
+        Vec2(shot.framed.Size()) / (size * kDistanceInSizes) * Vec2(view.projection[0][0], view.projection[1][1]);
+    seen = Bounds::Around({}, {reach * 1.1f, 0});
   }
   const float zoom = 2 * (1 - 2 * shot.margin) / std::max({seen.Size().x, seen.Size().y, 1e-4f});
   view.projection = Compose(Vec3(-Vec2(seen.Center()) * zoom, 0), {}, {zoom, zoom, 1}) * view.projection;

@@ -14,6 +14,7 @@ struct Shot {
   float fromHeight = 0;  ///< Frames only what is above this fraction of its height.
   float margin = 0.04f;  ///< A fraction of the picture, on each side.
   bool groundShadow = false;
+  Bounds framed;  ///< What fills the picture instead, if it is not empty.
 };
 
 /// Well-lit pictures of one thing on a transparent background. Only while drawing, where they may be made at any time:
