@@ -114,27 +114,22 @@ struct Torus : Shape {
   }
 };
 
-/// A flat ring that faces up, cut as finely as a sheet.
+/// A flat circle or ring that faces up.
 struct Disc : Shape {
   static void Describe(Schema<Disc>& schema) {
-    schema.Fields<&Disc::disc, &Disc::hole, &Disc::sides>();
+    schema.Fields<&Disc::disc, &Disc::hole>();
     schema.AfterRead<&Disc::Check>();
   }
 
   float disc = 0;
   float hole = 0;
-  std::optional<int> sides;
 
   void Check(const Node& node) const {
     RequirePositive({disc, disc - hole}, node);
-    if (sides && (*sides < 3 || *sides > 64)) node.Fail("'sides' must be 3 to 64");
   }
 
   Piece Build(const Setting& setting) const override {
-    const int rings = static_cast<int>(std::ceil((disc - hole) / setting.cell * 2));
-    std::vector<Vec2> profile;
-    for (int i = 0; i <= rings; ++i) profile.emplace_back(Lerp(disc, hole, 1.0f * i / rings), 0);
-    return Turn(profile, sides.value_or(setting.Sides(disc) + 1), setting);
+    return Turn({{disc, 0}, {hole, 0}}, setting.Sides(disc) + 1, setting);
   }
 };
 

@@ -34,6 +34,7 @@ void Geometry::Clear() {
   vertices_.clear();
   indices_.clear();
   runs_.clear();
+  occluders_.clear();
   bounds_ = {};
   Changed();
 }
@@ -43,6 +44,7 @@ void Geometry::Assign(const Mesh& mesh) {
   if (std::ranges::any_of(mesh.indices, [&](std::uint32_t index) { return index >= mesh.vertices.size(); })) {
     throw std::out_of_range("a mesh has an index that points at no vertex");
   }
+  occluders_ = mesh.occluders;
   vertices_.reserve(mesh.vertices.size());
   for (const Vertex& vertex : mesh.vertices) {
     vertices_.push_back(Pack(vertex));

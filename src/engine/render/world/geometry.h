@@ -41,6 +41,7 @@ class Geometry {
   const std::vector<PackedVertex>& Vertices() const { return vertices_; }
   const std::vector<std::uint32_t>& Indices() const { return indices_; }
   const std::vector<Run>& Runs() const { return runs_; }
+  const std::vector<Occluder>& Occluders() const { return occluders_; }
   const Bounds& GetBounds() const { return bounds_; }
 
   /// No other geometry, and no earlier form of this one, has the same.
@@ -75,6 +76,7 @@ class Geometry {
   std::vector<PackedVertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<Run> runs_;
+  std::vector<Occluder> occluders_;
   Bounds bounds_;
   std::uint64_t revision_ = 0;
   std::uint64_t uploadedRevision_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/world/still_batch.h"
 
+#include "engine/render/world/wall_occlusion.h"
+
 namespace engine {
 namespace {
 
@@ -12,7 +14,11 @@ void StillBatch::Cover(const Items& items) {
   members_.clear();
   triangles_.clear();
   std::vector<Geometry::PackedVertex> vertices;
-  for (const Stage::Item* item : items) Add(*item, vertices);
+  const WallOcclusion walls(items);
+  for (const Stage::Item* item : items) {
+    Add(*item, vertices);
+    walls.Darken(*item, std::span(vertices).last(item->geometry->Vertices().size()));
+  }
   if (!array_) array_ = Geometry::MakeVertexArray();
   array_->SetVertices(vertices);
 }
