@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "app/app.h"
 #include "engine/content/library.h"
 #include "engine/render/model_renderer.h"
 #include "engine/run/run.h"
@@ -10,7 +11,7 @@ using namespace engine;
 
 /// Loads a template in a new run and builds every mesh that it shows.
 void BuildModels(benchmark::State& state, const char* name, Detail detail) {
-  ContentLibrary content({CONTENT_FOLDER});
+  ContentLibrary content(app::ContentFolders());
   for ([[maybe_unused]] auto iteration : state) {
     const Run run(content, {});
     std::size_t triangles = 0;

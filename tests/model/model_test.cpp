@@ -68,7 +68,7 @@ TEST_F(ModelTest, SolidsAreClosedFaceOutwardsAndHaveTheirSizeEvenInAMirror) {
 
 TEST_F(ModelTest, WhatLiesOnABallClearsItAndFacesOutwards) {
   for (const std::string layer :
-       {"shell: [-20, 40], around: [-50, 50], thick: .001", "decal: Heart, size: 30",
+       {"shell: [-20, 40], around: [-50, 50], thick: .03", "decal: Heart, size: 30",
         "decal: Bowl, size: [20, -10], curve: 4", "puff: Star, size: .1, on: [30, 20, .01]"}) {
     const Mesh& mesh = Build(fmt::format("parts: {{ball: .5, hidden: true, parts: {{{}}}}}", layer), Detail::Coarse);
     ASSERT_FALSE(mesh.indices.empty()) << layer;
@@ -77,6 +77,18 @@ TEST_F(ModelTest, WhatLiesOnABallClearsItAndFacesOutwards) {
       const auto corner = [&](int k) { return mesh.vertices[mesh.indices[i + k]].position; };
       ASSERT_GT(glm::length(corner(0) + corner(1) + corner(2)) / 3, 0.5f) << layer;
     }
+  }
+}
+
+TEST_F(ModelTest, ThinShellsKeepTheirOrderOnACoarseBall) {
+  const Mesh& lower = Build("parts: {ball: .2, hidden: true, parts: {shell: [7, 19], thick: .002}}", Detail::Coarse);
+  const Mesh& upper =
+      Build("parts: {ball: .2, hidden: true, parts: {shell: [-25, 50], thick: .005, detail: .5}}", Detail::Coarse);
+  ASSERT_FALSE(lower.indices.empty());
+  for (std::size_t i = 0; i < upper.indices.size(); i += 3) {
+    const auto corner = [&](int k) { return upper.vertices[upper.indices[i + k]].position; };
+    const Vec3 outward = Normalized(glm::cross(corner(1) - corner(0), corner(2) - corner(0)));
+    for (const Vertex& vertex : lower.vertices) ASSERT_LT(glm::dot(vertex.position - corner(0), outward), 0);
   }
 }
 

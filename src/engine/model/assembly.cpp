@@ -8,16 +8,14 @@
 namespace engine {
 namespace {
 
-constexpr float kSteeplyDown = -0.7f;  // The height of a normal that no camera above the floor faces.
 constexpr float kSmallestOccluder = 0.045f;
 constexpr float kOcclusionStrength = 0.62f;
 
-template <class Test>
-void DropTriangles(Piece& piece, Test isUnseen) {
+void DropTriangles(Piece& piece, const std::vector<char>& hidden) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < piece.indices.size(); i += 3) {
     const std::uint32_t* corners = &piece.indices[i];
-    if (std::all_of(corners, corners + 3, isUnseen)) continue;
+    if (hidden[corners[0]] && hidden[corners[1]] && hidden[corners[2]]) continue;
     for (int corner = 0; corner < 3; ++corner) piece.indices[kept++] = corners[corner];
   }
   piece.indices.resize(kept);
@@ -25,9 +23,6 @@ void DropTriangles(Piece& piece, Test isUnseen) {
 
 /// A piece only hides those that move with it.
 void DropHiddenTriangles(PlacedPiece& piece, const std::vector<PlacedPiece>& all) {
-  if (!piece.finish.underside) {
-    DropTriangles(piece, [&](std::uint32_t index) { return piece.vertices[index].normal.y < kSteeplyDown; });
-  }
   std::vector<char> hidden(piece.vertices.size());
   for (const PlacedPiece& other : all) {
     if (&other == &piece || !other.hides || !other.bounds.Overlaps(piece.bounds)) continue;
@@ -35,7 +30,7 @@ void DropHiddenTriangles(PlacedPiece& piece, const std::vector<PlacedPiece>& all
     std::ranges::transform(piece.vertices, hidden.begin(), [&](const Vertex& vertex) {
       return other.bounds.Contains(vertex.position) && other.hides(other.toLocal * Vec4(vertex.position, 1));
     });
-    DropTriangles(piece, [&](std::uint32_t index) { return hidden[index]; });
+    DropTriangles(piece, hidden);
   }
 }
 

@@ -19,10 +19,10 @@ void Face::Describe(Schema<Face>& schema) {
   schema.Fields<&Face::mood, &Face::unblinking>();
   schema.RequiredFields<&Face::eyelids>();
   schema.Operations<&Face::SetMood>();
-  schema.AfterRead<&Face::CheckMoods>();
+  schema.AfterRead<&Face::Prepare>();
 }
 
-void Face::CheckMoods(const Node& node) const {
+void Face::Prepare(const Node& node) {
   for (const Mood each : EnumValues<Mood>()) {
     if (!Object().Find(EnumName(each))) node.Fail("a face needs a child '{}'", each);
   }
@@ -33,8 +33,8 @@ void Face::SetMood(Mood next) {
   Show();
 }
 
-void Face::OnEnable() { Show(); }
-
+each);
+}
 void Face::OnLateFrame(float dt) {
   untilEyesOpen_ -= dt;
   if (untilEyesOpen_ <= 0) untilEyesOpen_ = Random::Effects().Range(kShortestStare, kLongestStare);

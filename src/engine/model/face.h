@@ -19,8 +19,7 @@ class Face : public Component {
   void SetMood(Mood next);
 
  private:
-  void CheckMoods(const Node& node) const;
-  void OnEnable() override;
+  void Prepare(const Node& node);
   void OnLateFrame(float dt) override;
   void Show();
 

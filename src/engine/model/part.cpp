@@ -39,8 +39,8 @@ void Part::Repeat::Describe(Schema<Repeat>& schema) {
 void Part::Describe(Schema<Part>& schema) {
   schema.Fields<&Part::parts, &Part::mirror, &Part::joint, &Part::repeat, &Part::ring, &Part::on, &Part::forward,
                 &Part::at, &Part::yaw, &Part::rotate, &Part::scale>();
-  schema.Fields<&Part::color, &Part::gloss, &Part::glow, &Part::pattern, &Part::shadow, &Part::underside,
-                &Part::faceted, &Part::fade, &Part::bend, &Part::detail, &Part::trim, &Part::hidden>();
+  schema.Fields<&Part::color, &Part::gloss, &Part::glow, &Part::pattern, &Part::shadow, &Part::faceted, &Part::fade,
+                &Part::bend, &Part::detail, &Part::trim, &Part::hidden>();
   schema.AfterRead<&Part::Check>();
 }
 

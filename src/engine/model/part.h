@@ -63,7 +63,6 @@ struct Part {
   std::optional<float> glow;
   std::optional<Pattern> pattern;
   std::optional<bool> shadow;
-  std::optional<bool> underside;
   std::optional<bool> faceted;
   std::optional<Fade> fade;
   std::optional<Bend> bend;

@@ -18,11 +18,16 @@ struct Inherited {
   bool faceted = false;
   float detail = 1;
   const Egg* surface = nullptr;
+  float surfaceTolerance = 0;
   const Part::Bend* bend = nullptr;
   Mat4 toBendSpace{1};
 };
 
 bool IsMirrored(const Mat4& frame) { return glm::determinant(glm::mat3(frame)) < 0; }
+
+float LargestScale(const Mat4& frame) {
+  return std::max({glm::length(frame[0]), glm::length(frame[1]), glm::length(frame[2])});
+}
 
 Mat4 Moved(Vec3 position, Quat rotation = {}) { return Compose(position, rotation, Vec3(1)); }
 
@@ -76,8 +81,7 @@ class Placer {
   static Inherited Styled(const Part& part, Inherited state) {
     state.paint.gloss = part.gloss.value_or(state.paint.gloss);
     state.paint.glow = part.glow.value_or(state.paint.glow);
-    state.finish = {part.pattern.value_or(state.finish.pattern), part.shadow.value_or(state.finish.shadow),
-                    part.underside.value_or(state.finish.underside)};
+    state.finish = {part.pattern.value_or(state.finish.pattern), part.shadow.value_or(state.finish.shadow)};
     state.faceted = part.faceted.value_or(state.faceted);
     state.detail *= part.detail;
     return state;
@@ -98,16 +102,26 @@ class Placer {
       state.paint.joints[1] = *skeleton_.Find(part.bend->to, IsMirrored(state.frame));
     }
     if (part.shape && !part.hidden) AddShape(part, state);
-    if (part.shape && part.shape->Surface()) state.surface = part.shape->Surface();
+    if (part.shape && part.shape->Surface()) {
+      state.surface = part.shape->Surface();
+      state.surfaceTolerance = Tolerance(state);
+    }
     for (const Part& below : part.parts) Place(below, state);
+  }
+
+  float Tolerance(const Inherited& state) const {
+    return kTolerance[static_cast<int>(detail_)] / (LargestScale(state.frame) * state.detail * state.detail);
   }
 
   Setting SettingFor(const Inherited& state, const Mat4& toLocal) const {
     const Mat4& frame = state.frame;
-    const float scale = std::max({glm::length(frame[0]), glm::length(frame[1]), glm::length(frame[2])});
-    const int level = static_cast<int>(detail_);
-    return {state.paint, kTolerance[level] / (scale * state.detail * state.detail),
-            kCell[level] / (scale * state.detail), state.surface, [&](const std::string& name) -> Setting::Joint {
+    const float cell = kCell[static_cast<int>(detail_)] / (LargestScale(frame) * state.detail);
+    return {state.paint,
+            Tolerance(state),
+            cell,
+            state.surface,
+            state.surfaceTolerance,
+            [&](const std::string& name) -> Setting::Joint {
               const std::uint8_t joint = *skeleton_.Find(name, IsMirrored(frame));
               return {joint, toLocal * Vec4(skeleton_.RestPosition(joint), 1)};
             }};

@@ -9,7 +9,6 @@ namespace engine {
 struct Finish {
   Pattern pattern = Pattern::None;
   bool shadow = true;
-  bool underside = true;
 };
 
 /// A piece whose vertices and occluders are in the model's space.

@@ -4,7 +4,38 @@
 namespace engine {
 namespace {
 
-float Widest(const Egg& egg) { return std::max({egg.radii.x, egg.radii.y, egg.radii.z}); }
+/// How a ball is cut into flat sides. Its shells share them, so that thin layers never cut through each other.
+struct Facets {
+  Facets(const Egg& ball, float tolerance) : egg(ball) {
+    const int sides = (SidesWithin(tolerance, std::max({egg.radii.x, egg.radii.y, egg.radii.z})) + 1) / 2 * 2;
+    count = {sides, std::max(sides / 2, 4)};
+    step = Vec2(360, 180) / Vec2(count);
+  }
+
+  Vec3 Point(Vec2 place) const {
+    const Vec2 cell = (place + Vec2(0, 90)) / step;
+    const Vec2 corner = glm::floor(cell) * step - Vec2(0, 90);
+    const Vec2 share = glm::fract(cell);
+    const auto along = [&](float pitch) {
+      return Lerp(egg.Point({corner.x, pitch}), egg.Point({corner.x + step.x, pitch}), share.x);
+    };
+    return Lerp(along(corner.y), along(corner.y + step.y), share.y);
+  }
+
+  Egg egg;
+  glm::ivec2 count;
+  Vec2 step;
+};
+
+/// Both ends of `range`, and each `origin` + n `step` between them.
+std::vector<float> Cuts(Vec2 range, float origin, float step) {
+  std::vector<float> cuts{range.x};
+  for (float n = std::floor((range.x - origin) / step + 1.01f); origin + (n + 0.01f) * step < range.y; ++n) {
+    cuts.push_back(origin + n * step);
+  }
+  cuts.push_back(range.y);
+  return cuts;
+}
 
 /// A soft spot of colour, such as a blush.
 struct Tint {
@@ -35,16 +66,15 @@ struct Ball : Shape {
   const Egg* Surface() const override { return &egg; }
 
   Piece Build(const Setting& setting) const override {
-    const int sides = (setting.Sides(Widest(egg)) + 1) / 2 * 2;
-    const int rows = std::max(sides / 2, 4);
+    const Facets facets(egg, setting.tolerance);
     Piece piece;
-    piece.AddGrid(sides, rows + 1, Piece::Seam::Closed, [&](int column, int row) {
-      const Vec2 place(360.0f * column / sides, 180.0f * row / rows - 90);
+    piece.AddGrid(facets.count.x, facets.count.y + 1, Piece::Seam::Closed, [&](int column, int row) {
+      const Vec2 place = Vec2(column, row) * facets.step - Vec2(0, 90);
       return Placed(setting.paint, egg.Point(place), egg.Normal(place));
     });
     for (const Tint& tint : tints) Paint(piece, tint);
     piece.occluders = {BallOccluder(Vec3(0), ball)};
-    piece.hides = [egg = egg, inner = Cos(180.0f / sides) * Cos(90.0f / rows)](Vec3 point) {
+    piece.hides = [egg = egg, inner = Cos(facets.step.x / 2) * Cos(facets.step.y / 2)](Vec3 point) {
       return egg.Share(point) < inner;
     };
     return piece;
@@ -72,7 +102,9 @@ struct Shell : Shape {
 
   void Check(const Node& node) const {
     if (shell[0].IsEmpty() || shell[1].IsEmpty()) node.Fail("a shell needs a lower and an upper edge");
-    if (around.x >= around.y || around.y - around.x > 360) node.Fail("'around' must rise, by 360 at most");
+    if (around.x >= around.y || around.y - around.x > 360 || std::abs(around.x) > 360) {
+      node.Fail("'around' must rise, by 360 at most");
+    }
   }
 
   bool NeedsSurface() const override { return true; }
@@ -84,44 +116,35 @@ struct Shell : Shape {
   }
 
   Piece Build(const Setting& setting) const override {
-    const Egg& egg = *setting.surface;
-    const float step = 360.0f / setting.Sides(Widest(egg));
-    const float width = around.y - around.x;
-    const bool closed = width == 360;
-    float height = 0;
-    for (const float share : {0.0f, 0.25f, 0.5f, 1.0f}) {
-      const Vec2 edges = EdgesAt(around.x + width * share);
-      height = std::max(height, edges.y - edges.x);
-    }
-    const glm::ivec2 cells = glm::max(glm::ceil(Vec2(width, height) / step), 1.0f);
-
-    // Its flat sides sag between their corners, and must still clear the ball.
-    const float lift = std::max(thick, Widest(egg) * (1 - Cos(step / 2) * Cos(step / 2)) * 1.1f);
-    const float slope = glm::degrees(lift / egg.radii.y) * 0.7f;
+    const Facets facets(*setting.surface, setting.surfaceTolerance);
+    const Egg& egg = facets.egg;
+    const bool closed = around.y - around.x == 360;
     const int rim = thick > setting.tolerance * 2 ? 1 : 0;
     const int sideRim = closed ? 0 : rim;
+    const float slope = glm::degrees(thick / egg.radii.y) * 0.7f;
+    const std::vector<float> yaws = Cuts(around, 0, facets.step.x);
+    const std::vector<float> pitches = Cuts({-90, 90}, -90, facets.step.y);
+    const glm::ivec2 last(std::ssize(yaws) - 1, std::ssize(pitches) - 1);
 
-    Piece piece;
-    const auto placeAt = [&](int column, int row) {
-      const float yaw = Lerp(around.x, around.y, 1.0f * column / cells.x);
-      const Vec2 edges = EdgesAt(yaw);
-      return Vec2(yaw, Lerp(edges.x, edges.y, 1.0f * row / cells.y));
+    // The rows beyond an edge fold onto it, which leaves them no triangles.
+    const auto vertexAt = [&](int column, int row) {
+      const glm::ivec2 cell(column - sideRim, row - rim);
+      const glm::ivec2 inside = glm::clamp(cell, glm::ivec2(0), last);
+      const Vec2 edges = EdgesAt(yaws[inside.x]);
+      const Vec2 place(yaws[inside.x], std::min(std::max(pitches[inside.y], edges.x), edges.y));
+      const Vec3 normal = egg.Normal(place);
+      if (cell == inside || std::abs(place.y) >= 90) {
+        return Placed(setting.paint, facets.Point(place) + normal * thick, normal);
+      }
+      const Vec2 foot = place + Vec2(cell - inside) * slope;
+      const Vec3 outward = Normalized(egg.Point(foot) - egg.Point(place));
+      return Placed(setting.paint, facets.Point(foot) - normal * setting.tolerance,
+                    Normalized(outward + normal * 0.4f));
     };
-    piece.AddGrid(closed ? cells.x : cells.x + 1 + 2 * rim, cells.y + 1 + 2 * rim,
-                  closed ? Piece::Seam::Closed : Piece::Seam::Open, [&](int column, int row) {
-                    const glm::ivec2 cell(column - sideRim, row - rim);
-                    const Vec2 place = placeAt(cell.x, cell.y);
-                    Vec2 beyond = cell - glm::clamp(cell, glm::ivec2(0), cells);
-                    if (std::abs(place.y) >= 90) beyond = {};
-                    if (beyond == Vec2(0)) return Placed(setting.paint, egg.Point(place, lift), egg.Normal(place));
-                    const Vec2 foot = place + beyond * slope;
-                    const Vec3 outward = Normalized(egg.Point(foot) - egg.Point(place));
-                    return Placed(setting.paint, egg.Point(foot, -setting.tolerance),
-                                  Normalized(outward + egg.Normal(place) * 0.4f));
-                  });
-    piece.hides = [this, egg, top = 1 + lift / Widest(egg) * 0.1f](Vec3 point) {
-      const float share = egg.Share(point);
-      return share < top && share > 0.9f && Covers(egg.PlaceOf(point));
+    Piece piece;
+    piece.AddGrid(last.x + 1 + 2 * sideRim, last.y + 1 + 2 * rim, Piece::Seam::Open, vertexAt);
+    piece.hides = [this, egg](Vec3 point) {
+      return std::abs(egg.Share(point) - 1) < 1e-3f && Covers(egg.PlaceOf(point));
     };
     return piece;
   }

@@ -14,8 +14,10 @@ Vec2 PointOf(Figure figure, float angle) {
       break;
     case Figure::Square:
       return Vec2(-s, c) * (1.12f - 0.12f * Cos(4 * angle));
-    case Figure::Star:
-      return Vec2(-s, c) * (0.76f + 0.24f * Cos(5 * angle));
+    case Figure::Star: {
+      const float fromTip = Wrap(angle + 36, 72) - 36;
+      return Vec2(-s, c) * 1.2f / (Cos(fromTip) + 2.2f * std::hypot(Sin(fromTip), 0.09f));
+    }
     case Figure::Heart:
       return {-s * (0.85f * s * s + 0.15f), 0.8f * c - 0.3f * Cos(2 * angle) - 0.12f * Cos(3 * angle) + 0.1f};
     case Figure::Leaf:

@@ -40,7 +40,7 @@ float Egg::Share(Vec3 point) const {
   return glm::length(Flat(unit) / (1 - pear * std::clamp(unit.y, -1.0f, 1.0f)) + kUp * unit.y);
 }
 
-int Setting::Sides(float radius) const {
+int SidesWithin(float tolerance, float radius) {
   return static_cast<int>(
       std::clamp<float>(std::ceil(kPi * std::sqrt(radius / (2 * tolerance))), kFewestSides, kMostSides));
 }

@@ -22,6 +22,9 @@ struct Egg {
   float Share(Vec3 point) const;
 };
 
+/// How many sides a circle needs to stray no further than `tolerance`.
+int SidesWithin(float tolerance, float radius);
+
 /// What a shape needs to know of the part that it belongs to. Lengths are in the part's own space.
 struct Setting {
   struct Joint {
@@ -33,10 +36,10 @@ struct Setting {
   float tolerance;     ///< How far a flat side may stray from the curve that it stands for.
   float cell;          ///< The longest side of a flat face, so that it can show occlusion.
   const Egg* surface;  ///< Of the nearest ball above the part, if there is one.
+  float surfaceTolerance;
   std::function<Joint(const std::string& name)> findJoint;
 
-  /// How many sides a circle needs.
-  int Sides(float radius) const;
+  int Sides(float radius) const { return SidesWithin(tolerance, radius); }
 };
 
 /// The triangles of one shape.

@@ -124,9 +124,7 @@ struct Disc : Shape {
   float disc = 0;
   float hole = 0;
 
-  void Check(const Node& node) const {
-    RequirePositive({disc, disc - hole}, node);
-  }
+  void Check(const Node& node) const { RequirePositive({disc, disc - hole}, node); }
 
   Piece Build(const Setting& setting) const override {
     return Turn({{disc, 0}, {hole, 0}}, setting.Sides(disc) + 1, setting);
