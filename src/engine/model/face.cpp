@@ -26,6 +26,7 @@ void Face::Prepare(const Node& node) {
   for (const Mood each : EnumValues<Mood>()) {
     if (!Object().Find(EnumName(each))) node.Fail("a face needs a child '{}'", each);
   }
+  Show();  // Portraits are taken of objects that never wake.
 }
 
 void Face::SetMood(Mood next) {
@@ -33,8 +34,6 @@ void Face::SetMood(Mood next) {
   Show();
 }
 
-each);
-}
 void Face::OnLateFrame(float dt) {
   untilEyesOpen_ -= dt;
   if (untilEyesOpen_ <= 0) untilEyesOpen_ = Random::Effects().Range(kShortestStare, kLongestStare);
