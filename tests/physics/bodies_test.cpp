@@ -115,6 +115,39 @@ children:
   EXPECT_NEAR(stack->Find("Block0")->Position().y, 0.2f, 0.01f);
 }
 
+TEST_F(Bodies, AMeshKeepsItsHollowsAndCarriesACapsuleAndAWrappedModel) {
+  content.Add("Tray", R"(
+asset: Model
+parts:
+  - {box: [4, 0.2, 10], at: [0, -0.1, 0]}
+  - {box: [0.2, 1, 10], at: [1.9, 0.5, 0], mirror: x})");
+  content.Add("Brick", "{asset: Model, parts: {box: 0.4}}");
+  Spawn("{MeshCollider: Tray, scale: 2}");
+  const auto brick = Spawn<Rigidbody>("{at: [-2, 1, 0], rotate: [20, 0, 10], Rigidbody: {}, MeshCollider: Brick}");
+  const Ref<Steering> walker = Walker("[0, 0, -9]");
+  walker->wanted = {0, 0, 4};
+  Pass(4);
+
+  for (const Vec3& at : walker->trail) ASSERT_NEAR(at.y, 0, 0.005f);
+  EXPECT_GT(walker->trail.back().z, 6.5f);
+  EXPECT_NEAR(brick->Position().y, 0.2f, 0.01f);
+  EXPECT_TRUE(brick->IsSleeping());
+  EXPECT_THAT(Physics::Raycast({{1, 5, 0}, -kUp}).value().point, IsNear({1, 0, 0}));
+  EXPECT_NEAR(Physics::SphereCast({{1, 1, 0}, kRight}, 0.5f).value().distance, 2.1f, 0.01f);
+}
+
+TEST_F(Bodies, ABoxAtFortyMetresASecondRunsOverSeamsAndUpARamp) {
+  Spawn("children: {Road$i: {each: {i: 20}, at: [0, -0.5, =$i * 7], BoxCollider: {size: [9, 1, 7]}}}");
+  Spawn("{at: [0, 0, 100], rotate: [-10, 0, 0], BoxCollider: {center: [0, -0.5, 10], size: [9, 1, 20]}}");
+  const Ref<Steering> kart =
+      Spawn("{at: [0, 0.5, 0], Rigidbody: {freezeRotation: xyz}, BoxCollider: {}}")->AddComponent<Steering>();
+  kart->wanted = {0, 0, 40};
+  Steps(141);
+  for (int i = 0; i < 120; ++i) ASSERT_THAT(kart->trail[i], IsNear({0, 0.5f, kart->trail[i].z}, 0.005f)) << i;
+  EXPECT_GT(kart->trail.back().z, 110);
+  EXPECT_GT(kart->trail.back().y, 2.3f);
+}
+
 TEST_F(Bodies, ABouncyBallComesBackUp) {
   Floor();
   const auto ball = Spawn<Rigidbody>(

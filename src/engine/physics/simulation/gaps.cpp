@@ -17,19 +17,36 @@ constexpr float kCornerRange = 0.04f;
 /// Places that are nearer to each other than this count as one.
 constexpr float kSamePlace = 0.02f;
 
-/// A box's faces are known exactly. Measured, those of a large floor would come out tilted and uneven.
-void SnapToFace(Gap& gap, const Piece& first, const Piece& box) {
-  const btVector3 local = ToBullet(gap.normal) * box.transform.getBasis();
-  const int axis = local.closestAxis();
+/// The gap to a box, where the nearest place plainly lies over one of its faces. That is most gaps, and worked out
+/// directly they are exact: measured, a large floor would come out tilted and uneven.
+std::optional<Gap> GapToFace(const Piece& first, const Piece& box) {
   const btVector3 reach = static_cast<const btBoxShape&>(box.shape).getHalfExtentsWithMargin();
-  const btVector3 inset = reach - box.transform.invXform(ToBullet(gap.point)).absolute();
-  if (std::abs(local[axis]) < 0.99f || inset[(axis + 1) % 3] < 0.002f || inset[(axis + 2) % 3] < 0.002f) return;
+  const btVector3 centre = box.transform.invXform(first.transform.getOrigin());
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(centre[axis]) <= reach[axis]) continue;
+    const float side = std::copysign(1.0f, centre[axis]);
+    const btVector3 normal = box.transform.getBasis().getColumn(axis) * side;
+    const btVector3 toward = -normal * first.transform.getBasis();
+    const btVector3 lowest = first.transform(first.shape.localGetSupportVertexWithoutMarginNonVirtual(toward));
+    const btVector3 local = box.transform.invXform(lowest);
+    const btVector3 inset = reach - local.absolute();
+    const float height = local[axis] * side - reach[axis];
+    if (height < -kSkin || inset[(axis + 1) % 3] < 0 || inset[(axis + 2) % 3] < 0) continue;
+    return Gap{FromBullet(lowest - normal * height), FromBullet(normal), height - first.shape.getMargin()};
+  }
+  return std::nullopt;
+}
 
-  const btVector3 normal = box.transform.getBasis().getColumn(axis) * (local[axis] > 0 ? 1 : -1);
-  const btVector3 toward = -normal * first.transform.getBasis();
-  const btVector3 lowest = first.transform(first.shape.localGetSupportVertexWithoutMarginNonVirtual(toward));
-  const float width = normal.dot(lowest - box.transform.getOrigin()) - reach[axis] - first.shape.getMargin();
-  if (std::abs(width - gap.width) < kSkin) gap = {gap.point, FromBullet(normal), width};
+std::optional<Gap> MeasureGap(const Piece& first, const Piece& second) {
+  btVoronoiSimplexSolver simplex;
+  btGjkEpaPenetrationDepthSolver depth;
+  btGjkPairDetector::ClosestPointInput input;
+  input.m_transformA = first.transform;
+  input.m_transformB = second.transform;
+  btPointCollector result;
+  btGjkPairDetector(&first.shape, &second.shape, &simplex, &depth).getClosestPoints(input, result, nullptr);
+  if (!result.m_hasResult) return std::nullopt;
+  return Gap{FromBullet(result.m_pointInWorld), FromBullet(result.m_normalOnBInWorld), result.m_distance};
 }
 
 Gap Reversed(const Gap& gap) { return {gap.point + gap.normal * gap.width, -gap.normal, gap.width}; }
@@ -86,23 +103,13 @@ void ForEachGap(const Piece& piece, const Bounds& bounds, const Shape& shape, fl
 }  // namespace
 
 std::optional<Gap> GapBetween(const Piece& first, const Piece& second, float within) {
-  btVoronoiSimplexSolver simplex;
-  btGjkEpaPenetrationDepthSolver depth;
-  btGjkPairDetector::ClosestPointInput input;
-  input.m_transformA = first.transform;
-  input.m_transformB = second.transform;
-  btPointCollector result;
-  btGjkPairDetector(&first.shape, &second.shape, &simplex, &depth).getClosestPoints(input, result, nullptr);
-  if (!result.m_hasResult) return std::nullopt;
-
-  Gap gap{FromBullet(result.m_pointInWorld), FromBullet(result.m_normalOnBInWorld), result.m_distance};
-  if (!IsFinite(gap.point + gap.normal + gap.width)) return std::nullopt;
-  if (second.shape.getShapeType() == BOX_SHAPE_PROXYTYPE) SnapToFace(gap, first, second);
-  return gap.width <= within ? std::optional(gap) : std::nullopt;
+  std::optional<Gap> gap = second.shape.getShapeType() == BOX_SHAPE_PROXYTYPE ? GapToFace(first, second) : std::nullopt;
+  if (!gap) gap = MeasureGap(first, second);
+  return gap && IsFinite(gap->point + gap->normal + gap->width) && gap->width <= within ? gap : std::nullopt;
 }
 
 void FindGaps(const Shape& first, const Shape& second, float within, std::vector<Gap>& gaps) {
-  if (!first.Convex()) return;
+  if (!first.Convex() || !Grown(first.bounds, within).Overlaps(second.bounds)) return;
   const bool boxes = first.form.kind == Form::Kind::Box && second.form.kind == Form::Kind::Box;
   if (boxes && FindBoxGaps(first, second, gaps)) return;
 
