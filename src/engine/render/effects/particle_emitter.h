@@ -54,7 +54,7 @@ struct ParticleSettings {
   Span angle{0};
   Span spin{0};    ///< Degrees a second.
   Span tumble{0};  ///< Degrees a second of flipping over, as confetti does.
-  std::vector<Sprite> sprites{Sprite::Dot};
+  std::vector<ParticleShape> sprites{ParticleShape::Dot};
   std::vector<Color> colors{kWhite};
 
   // Factors, over a life that runs from 0 to 1. An empty one changes nothing.
@@ -87,7 +87,7 @@ struct Particle {
   float spin = 0;
   float tumble = 0;
   Color color;
-  Sprite sprite = Sprite::Dot;
+  ParticleShape sprite = ParticleShape::Dot;
 };
 
 /// Gives off particles and ages them. It knows nothing of scenes or drawing, and takes chance from Random::Effects.

@@ -36,33 +36,33 @@ Vec2 Spoke(Vec2 point, int count) {
   return Vec2(Sin(angle), Cos(angle)) * glm::length(point);
 }
 
-float Distance(Sprite sprite, Vec2 p) {
+float Distance(ParticleShape sprite, Vec2 p) {
   switch (sprite) {
-    case Sprite::Star:
+    case ParticleShape::Star:
       return Taper(Spoke(p, 5), {0, 0}, 0.42f, {0, 0.8f}, 0.1f);
-    case Sprite::Sparkle:
+    case ParticleShape::Sparkle:
       return (std::pow(std::abs(p.x), 0.55f) + std::pow(std::abs(p.y), 0.55f) - 0.95f) * 0.4f;
-    case Sprite::Ring:
+    case ParticleShape::Ring:
       return std::abs(glm::length(p) - 0.8f) - 0.08f;
-    case Sprite::Heart:
+    case ParticleShape::Heart:
       return Taper({std::abs(p.x), p.y}, {0.4f, 0.3f}, 0.47f, {0, -0.68f}, 0.1f);
-    case Sprite::Puff:
+    case ParticleShape::Puff:
       return std::min(Disc(Spoke(p, 6), {0, 0.5f}, 0.38f), Disc(p, {0, 0}, 0.5f));
-    case Sprite::Confetti:
+    case ParticleShape::Confetti:
       return glm::length(glm::max(glm::abs(p) - Vec2(0.7f, 0.3f), 0.0f)) - 0.15f;
-    case Sprite::Drop:
+    case ParticleShape::Drop:
       return Taper(p, {0, -0.3f}, 0.56f, {0, 0.8f}, 0.06f);
-    case Sprite::Flower:
+    case ParticleShape::Flower:
       return std::min(Disc(Spoke(p, 5), {0, 0.54f}, 0.34f), Disc(p, {0, 0}, 0.4f));
-    case Sprite::Feather:
+    case ParticleShape::Feather:
       return std::min(Disc({std::abs(p.x), p.y}, {-0.65f, 0.12f}, 1), Stroke(p, {0, 0}, {0, -0.85f}, 0.05f));
-    case Sprite::Streak:
+    case ParticleShape::Streak:
       return Taper(p, {0, 0.72f}, 0.16f, {0, -0.85f}, 0.03f);
-    case Sprite::Swirl:
+    case ParticleShape::Swirl:
       return std::min({Stroke(p, {-0.55f, -0.5f}, {0.55f, -0.5f}, 0.3f),
                        Stroke(p, {-0.33f, -0.03f}, {0.33f, -0.03f}, 0.27f),
                        Taper(p, {-0.05f, 0.33f}, 0.27f, {0.14f, 0.75f}, 0.06f)});
-    case Sprite::Note:
+    case ParticleShape::Note:
       return std::min({Disc(p, {-0.25f, -0.5f}, 0.34f), Stroke(p, {0, -0.5f}, {0, 0.75f}, 0.09f),
                        Stroke(p, {0.04f, 0.72f}, {0.45f, 0.42f}, 0.14f)});
     default:
@@ -71,34 +71,34 @@ float Distance(Sprite sprite, Vec2 p) {
 }
 
 /// Brightness and opacity.
-Vec2 Shade(Sprite sprite, Vec2 p) {
+Vec2 Shade(ParticleShape sprite, Vec2 p) {
   const float distance = Distance(sprite, p);
   const float cover = Clamp01(0.5f - distance * kCellPixels / 2);
   switch (sprite) {
-    case Sprite::Glow:
+    case ParticleShape::Glow:
       return {1, std::pow(Clamp01(1 - glm::length(p) / 0.95f), 1.6f)};
-    case Sprite::Bubble:
+    case ParticleShape::Bubble:
       return {1, cover * std::max(Lerp(1.0f, 0.16f, -distance * 6), Clamp01(-Disc(p, {-0.33f, 0.36f}, 0.18f) * 20))};
-    case Sprite::Sparkle:
-    case Sprite::Ring:
-    case Sprite::Streak:
-    case Sprite::Confetti:
+    case ParticleShape::Sparkle:
+    case ParticleShape::Ring:
+    case ParticleShape::Streak:
+    case ParticleShape::Confetti:
       return {1, cover};
     default: {
       const float underside = Clamp01(Distance(sprite, p + Vec2(0.06f, -0.2f)) * 8 + 0.5f);
-      const float eye = sprite == Sprite::Flower ? Clamp01(-Disc(p, {0, 0}, 0.26f) * 20) : 0;
+      const float eye = sprite == ParticleShape::Flower ? Clamp01(-Disc(p, {0, 0}, 0.26f) * 20) : 0;
       return {1 - 0.16f * underside - 0.28f * eye, cover};
     }
   }
 }
 
-glm::ivec2 CellOf(Sprite sprite) {
+glm::ivec2 CellOf(ParticleShape sprite) {
   return {static_cast<int>(sprite) % kCellsASide, static_cast<int>(sprite) / kCellsASide};
 }
 
 gl::Texture Paint() {
   Image atlas(glm::ivec2(kCellsASide * kCellPixels));
-  for (const Sprite sprite : EnumValues<Sprite>()) {
+  for (const ParticleShape sprite : EnumValues<ParticleShape>()) {
     for (int i = 0; i < kCellPixels * kCellPixels; ++i) {
       const glm::ivec2 pixel(i % kCellPixels, i / kCellPixels);
       const Vec2 shade = Shade(sprite, (Vec2(pixel) + 0.5f) * (2.0f / kCellPixels) - 1.0f);
@@ -119,6 +119,6 @@ const gl::Texture& SpriteAtlas::GetTexture() {
   return **painted;
 }
 
-Vec2 SpriteAtlas::Uv(Sprite sprite, Vec2 corner) { return (Vec2(CellOf(sprite)) + corner) / float{kCellsASide}; }
+Vec2 SpriteAtlas::Uv(ParticleShape sprite, Vec2 corner) { return (Vec2(CellOf(sprite)) + corner) / float{kCellsASide}; }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-enum class Sprite {
+enum class ParticleShape {
   Dot,
   Glow,
   Star,
@@ -29,7 +29,7 @@ class SpriteAtlas {
   static const gl::Texture& GetTexture();
 
   /// `corner` runs from (0, 0) at the sprite's bottom left to (1, 1).
-  static Vec2 Uv(Sprite sprite, Vec2 corner);
+  static Vec2 Uv(ParticleShape sprite, Vec2 corner);
 };
 
 }  // namespace engine
