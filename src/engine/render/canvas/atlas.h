@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <map>
+
+#include "engine/render/canvas/bitmap.h"
+#include "engine/render/gl/texture.h"
+
+namespace engine {
+
+/// A piece of a texture, and the area that it shows. Without a texture it is plain white.
+struct Patch {
+  const gl::Texture* texture = nullptr;
+  Area uv;
+  Area area;
+};
+
+/// Keeps painted sprites and glyphs on a few large textures, so that a whole panel is one draw call.
+class Atlas {
+ public:
+  using Key = std::array<std::uint64_t, 5>;
+
+  /// `paint` is called if the key is new. Its bitmap must have a clear edge.
+  const Patch& Find(const Key& key, const std::function<Bitmap()>& paint);
+
+  /// Between drawings: forgets everything once too much has gathered.
+  void Trim();
+
+ private:
+  struct Shelf {
+    gl::Texture* page;
+    PixelRect free;
+  };
+
+  Patch Add(const Bitmap& bitmap);
+  Shelf& ShelfFor(glm::ivec2 size);
+
+  std::map<Key, Patch> patches_;
+  std::list<gl::Texture> pages_;
+  std::vector<Shelf> shelves_;
+  int usedHeight_ = 0;  ///< Of the last page.
+};
+
+}  // namespace engine

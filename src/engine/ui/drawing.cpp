@@ -1,0 +1,69 @@
+#include "engine/ui/drawing.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/device/screen.h"
+#include "engine/render/gl/state.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/survey.h"
+
+namespace engine {
+namespace {
+
+void Draw(const Survey& survey, Painter& painter) {
+  for (const ShownElement* shown : survey.BottomFirst()) {
+    painter.SetPlacement(shown->surroundings);
+    Guarded(shown->element, [&] { shown->element->Draw(painter, shown->area); });
+  }
+}
+
+void DrawOnScreen(glm::ivec2 pixels) {
+  const float density = pixels.x / Screen::kWidth;
+  const Survey survey;
+  Painter painter(density);
+  painter.SetCanvas(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), density);
+  Draw(survey, painter);
+}
+
+std::vector<Ref<Canvas>> InViewFarthestFirst(const View& view) {
+  std::vector<Ref<Canvas>> canvases = Canvas::Roots();
+  const Frustum frustum(view.WorldToClip());
+  std::erase_if(canvases, [&](const Ref<Canvas>& canvas) {
+    const Area area = canvas->GetRect().LaidOut();
+    const Bounds reach = Bounds::Around({area.Center(), 0}, {area.Size() * 2.0f, 0});
+    return canvas->space != Canvas::Space::World || !view.layers.Contains(canvas->Object().layer) ||
+           !frustum.Touches(reach.Transformed(canvas->ToWorld(view)));
+  });
+  std::ranges::stable_sort(canvases, {}, [&](const Ref<Canvas>& canvas) {
+    return std::pair(canvas->sortOrder, -glm::dot(canvas->Object().Position(), view.Forward()));
+  });
+  return canvases;
+}
+
+void DrawInWorld(const View& view) {
+  const std::vector<Ref<Canvas>> canvases = InViewFarthestFirst(view);
+  const gl::State before = gl::State::Current();
+  for (const bool throughWalls : {false, true}) {
+    gl::State{.depth = throughWalls ? gl::State::Depth::Ignore : gl::State::Depth::Test, .depthBias = -2}.Apply();
+    Painter painter(Screen::Viewport().width / Screen::kWidth);
+    for (const Ref<Canvas>& canvas : canvases) {
+      if (canvas->throughWalls != throughWalls) continue;
+      const Mat4 toWorld = canvas->ToWorld(view);
+      const Mat4 toClip = view.WorldToClip() * toWorld;
+      const float pixelsPerMetre =
+          Screen::Viewport().height / 2.0f * view.projection[1][1] / std::max(toClip[3].w, 0.1f);
+      painter.SetCanvas(toClip, pixelsPerMetre * glm::length(Vec3(toWorld[0])));
+      Draw(Survey(*canvas), painter);
+    }
+  }
+  before.Apply();
+}
+
+}  // namespace
+
+void DrawCanvasesFromNowOn() {
+  Graphics::DrawingWorld.Add(DrawInWorld);
+  Graphics::DrawingOverlay.Add(DrawOnScreen);
+}
+
+}  // namespace engine
