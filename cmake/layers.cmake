@@ -1,4 +1,4 @@
-# One precompiled header serves every target.
+# One precompiled header serves most targets.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PUBLIC fmt::fmt glm::glm)
@@ -8,12 +8,13 @@ set(precompiled_headers
   <span> <string> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 target_precompile_headers(precompiled PRIVATE ${precompiled_headers})
 
-# add_layer(NAME FOLDER [USES layer...] [LIBRARIES library...])
+# add_layer(NAME FOLDER [USES layer...] [LIBRARIES library...] [PRECOMPILE header...])
 #
 # Makes a target of the sources under FOLDER, apart from a main.cpp. The layer sees only its own headers and those
 # of the layers that it USES, so an include against the grain does not compile. LIBRARIES stay private to it.
+# With PRECOMPILE it has a precompiled header of its own, which adds those to the common ones.
 function(add_layer name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "USES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "USES;LIBRARIES;PRECOMPILE")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
@@ -27,7 +28,11 @@ function(add_layer name folder)
   target_include_directories(${name} PUBLIC ${headers})
   target_link_libraries(${name} PUBLIC precompiled ${layer_USES} PRIVATE ${layer_LIBRARIES})
   target_sources(${name} INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
-  target_precompile_headers(${name} REUSE_FROM precompiled)
+  if(layer_PRECOMPILE)
+    target_precompile_headers(${name} PRIVATE ${precompiled_headers} ${layer_PRECOMPILE})
+  else()
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+  endif()
 endfunction()
 
 # add_program(NAME SOURCES file... USES target...)
