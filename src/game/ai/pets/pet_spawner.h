@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/core/prelude.h"
+
+namespace game {
+
+/// Puts the next of the pets at one of a layout's places for them.
+class PetSpawner : public Component {
+ public:
+  static void Describe(Schema<PetSpawner>& schema);
+
+  std::vector<Ref<Transform>> spawnPoints;
+
+  void SpawnPet();
+  void RespawnPet();
+
+ private:
+  void OnEnable() override;
+
+  Ref<SceneObject> obj_;
+};
+
+}  // namespace game
