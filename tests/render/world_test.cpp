@@ -184,7 +184,7 @@ TEST_F(World, PicturesOfOneThingHaveATransparentBackgroundAndLeaveTheFrameAlone)
     Camera: {fillsScreen: false, cullingMask: Preview}
     RenderImage: {}
     children:
-      Shown: {at: [0, 0, 5], layer: Preview, ModelRenderer: Test/Box})");
+      Shown: {at: [0, 0, 5], layer: Preview, children: {Part: {ModelRenderer: Test/Box}}})");
   Graphics::DrawingOverlay.Add([&](glm::ivec2) {
     EXPECT_EQ(image->Draw({32, 48}).Size(), glm::ivec2(32, 48));
     EXPECT_EQ(&Studio::Icon("Test/Box"), &Studio::Icon("Test/Box"));

@@ -9,7 +9,7 @@ bool Stage::Item::CastsShadow() const {
   return renderer->castsShadow && (Look().IsSolid() || (isStill && !Look().unlit));
 }
 
-Stage::Stage(SceneObject& root, const View& view, Detail detail) { Gather(root, view, detail); }
+Stage::Stage(SceneObject& root, const View& view, Detail detail) { Gather(root, {}, view, detail); }
 
 Bounds Stage::LitBounds() const {
   Bounds all;
@@ -19,12 +19,13 @@ Bounds Stage::LitBounds() const {
   return all;
 }
 
-void Stage::Gather(SceneObject& object, const View& view, Detail detail) {
+void Stage::Gather(SceneObject& object, Layer layer, const View& view, Detail detail) {
+  if (object.layer != Layer()) layer = object.layer;
   for (const auto& owned : object.Components()) {
     Component& component = *owned;
     if (!component.IsEnabled()) continue;
     if (auto* renderer = dynamic_cast<Renderer*>(&component)) {
-      if (view.layers.Contains(object.layer)) Guarded(renderer, [&] { Add(*renderer, view, detail); });
+      if (view.layers.Contains(layer)) Guarded(renderer, [&] { Add(*renderer, view, detail); });
     } else if (const auto* lamp = dynamic_cast<Lamp*>(&component)) {
       lamps.push_back(lamp);
     } else if (const auto* vignette = dynamic_cast<Vignette*>(&component)) {
@@ -34,7 +35,7 @@ void Stage::Gather(SceneObject& object, const View& view, Detail detail) {
     }
   }
   for (const auto& child : object.OwnedChildren()) {
-    if (child->IsActiveSelf()) Gather(*child, view, detail);
+    if (child->IsActiveSelf()) Gather(*child, layer, view, detail);
   }
 }
 

@@ -30,7 +30,8 @@ struct Stage {
   std::vector<const Vignette*> vignettes;
 
  private:
-  void Gather(SceneObject& object, const View& view, Detail detail);
+  /// An object on the default layer is seen on `layer`, that of its parent.
+  void Gather(SceneObject& object, Layer layer, const View& view, Detail detail);
   void Add(Renderer& renderer, const View& view, Detail detail);
   void Consider(const Lighting& lighting);
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/effects/fill_ring.h"
+#include "game/core/prelude.h"
+#include "game/player/pads/pad_charge.h"
+#include "game/player/powerups/power_ups.h"
+
+namespace game {
+
+struct FloorPowerUps;
+
+/// A pad that grants a power-up once the child has stood on it for long enough.
+class FloorPowerUp : public Component {
+ public:
+  static void Describe(Schema<FloorPowerUp>& schema);
+
+  Ref<FillRing> FillerImage;
+  float FillSpeed = 1;
+  Ref<SceneObject> navigation;  ///< The off-screen arrow's target.
+
+  void Init(const FloorPowerUps& record);
+  void EnableNavigation();
+  void StartFiller() { charge_.Fill(); }
+  void StopFiller() { charge_.Drain(); }
+  void Revive() { charge_.Reset(); }
+
+  PowerReward RewardType() const { return rewardType_; }
+  PowerUps PowerUpAssigned() const { return power_; }
+  bool Granted() const { return grant_; }
+
+ private:
+  void OnFrame(float dt) override;
+
+  void GrantPowerUp();
+
+  PadCharge charge_;
+  PowerReward rewardType_ = PowerReward::Free;
+  PowerUps power_ = PowerUps::None;
+  bool grant_ = false;
+};
+
+}  // namespace game
