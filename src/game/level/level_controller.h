@@ -101,14 +101,14 @@ class LevelController : public Component {
   void OnEnable() override;
   void Check(const Node& node);
 
-  Collectable& LayMarker(const Template& marker, Vec3 position, const std::string& title);
+  Collectable& LayMarker(const Template& marker, Vec3 position, const std::string& title, const std::string& icon);
   Collectable& LayPickup(const Template& marker, Pickup& pickup);
   void LayCraftStepOrPrankArea();
   void LayPrankArea(bool hideTarget);
   void HideMarkers();
   void ShowWayOn();
 
-  Ref<EnemyAI> CreateEnemy(AICharacters character, AITypes behaviour, Vec3 position, Quat rotation);
+  EnemyAI& CreateEnemy(AICharacters character, AITypes behaviour, Vec3 position, Quat rotation);
 
   void ContinueAfterMiniGame();
 };

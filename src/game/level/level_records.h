@@ -67,6 +67,9 @@ struct Throwables : Pickup {
   std::vector<Crafting> craft;
   int curCraftIndex = 0;
 
+  /// Null when no step is left.
+  Crafting* CurrentStep() { return curCraftIndex < std::ssize(craft) ? &craft[curCraftIndex] : nullptr; }
+
   Ref<SceneObject> triggerObject;  ///< Where the prank area is laid.
   Ref<Transform> throwTarget;
   float throwAngle = 0;

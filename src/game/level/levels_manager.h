@@ -188,12 +188,13 @@ class LevelsManager : public GenericSingleton<LevelsManager> {
   static Quat FacingCamera(Vec3 position);
 
   Ref<PetSpawner> _petSpawner;
+  RoutineHandle forwardBtnDelay_;
   Outcome outcome_ = Outcome::Open;
   bool hasStarted_ = false;
   bool isFastForwarded_ = false;
   bool hitWhileLost_ = false;
   int wonChapter_ = 0;
-  int wonLevel_ = 0;  ///< 0 until it is won.
+  int wonLevel_ = 0;
 };
 
 }  // namespace game

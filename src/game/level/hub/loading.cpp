@@ -1,0 +1,112 @@
+#include "game/ai/pets/pet_spawner.h"
+#include "game/core/level_sequencer.h"
+#include "game/core/load_screen_manager.h"
+#include "game/core/userprefs.h"
+#include "game/core/voice_over_manager.h"
+#include "game/level/camera_controller.h"
+#include "game/level/level_controller.h"
+#include "game/level/levels_manager.h"
+#include "game/level/references.h"
+#include "game/player/powerups/power_up_controller.h"
+#include "game/progression/customization/character_customization.h"
+#include "game/services/ads/ads_manager.h"
+#include "game/ui/menu/main_menu_manager.h"
+
+namespace game {
+namespace {
+
+void GiveLives(const LevelController& level) {
+  Userprefs& prefs = Userprefs::Instance();
+  if (std::exchange(prefs.FailLoadLevel, false)) return;
+  prefs.playerLives = level.PlayerLives > 1 ? std::min(level.PlayerLives, prefs.maxPlayerLives) : level.PlayerLives;
+}
+
+}  // namespace
+
+void LevelsManager::LoadLevel(int chapNum, int levelNum) { StartRoutine(LoadLevelRoutine(chapNum, levelNum)); }
+
+Routine LevelsManager::LoadLevelRoutine(int chapNum, int levelNum) {
+  co_await Seconds(0.1f);
+  HidePlayer.Clear();
+
+  LevelPrefs& saved = Userprefs::Instance().levelPrefs;
+  const LevelSequencer& sequencer = LevelSequencer::Sequencer();
+  const int chapter = std::clamp<int>(chapNum, 0, sequencer.chapters.size() - 1);
+  if (chapter != chapNum) saved.currentChapter = chapter;
+
+  const int count = sequencer.LevelCount(chapter);
+  if (levelNum < 1 || levelNum > count) levelNum = saved.GetLastUnlockLevelIndex(chapter);
+  levelIndex = std::clamp(levelNum, 1, count);
+  saved.unlockedLevel = levelIndex;
+
+  const std::string& name = GetCurrentLevelSequence(chapter)[levelIndex - 1];
+  curLevel = Instantiate("Levels/" + name, levelContainer)->GetComponent<LevelController>();
+  SpawnPlayer();
+  GiveLives(*curLevel);
+
+  const std::string lighting = EnumName(curLevel->levelEnvironment.type);
+  const SceneLoad load = SceneManager::LoadAsync(lighting, LoadMode::Additive);
+  co_await load;
+  SceneManager::SetActiveScene(*SceneManager::FindScene(lighting));
+  co_await Set();
+}
+
+const std::vector<std::string>& LevelsManager::GetCurrentLevelSequence(int chapNum) const {
+  return LevelSequencer::Sequencer()
+      .ChaptersOf(Userprefs::Instance().levelPrefs.curLevelSequence)
+      .at(chapNum)
+      .LevelStrings;
+}
+
+void LevelsManager::SpawnPlayer() { Player->SetPosition(curLevel->GetPlayerSpawnPos()); }
+
+Routine LevelsManager::Set() {
+  co_await Seconds(0.5f);
+  InstantiateEnvironment();
+  InitializeOtherManagers();
+  curLevel->Object().SetActive(true);
+  playerCustomize->ApplyCustomizationOnStart();
+  EnablePlayerObject();
+  if (!curLevel->useDefaultCamSettings) CameraController::Instance().AssignLevelCamValues(curLevel->initialCamValue);
+
+  Userprefs& prefs = Userprefs::Instance();
+  if (!prefs.ShowMainMenu) TapToPlay();
+  if (std::exchange(prefs.levelPrefs.LevelFromAD, false)) {
+    MainMenuManager::Instance().OnPlayInstantAfterLevelScreen();
+    TapToPlay();
+  }
+  LoadScreenManager::Instance().CloseLoadingPanel();
+
+  co_await Seconds(1);
+  co_await LoadAdsOnStart();
+}
+
+void LevelsManager::InstantiateEnvironment() {
+  const EnvironmentData& environment = curLevel->levelEnvironment;
+  envInstance = Instantiate(environment.LayoutName());
+  SceneObject& layout = *envInstance->Child(0);
+  if (environment.isCustomPos)
+    layout.SetPose(environment.LevelCustomPosition->Position(), environment.LevelCustomPosition->Rotation());
+  _petSpawner = layout.GetComponent<PetSpawner>();
+}
+
+void LevelsManager::InitializeOtherManagers() {
+  powerController->Init();
+  Voices->Init();
+  timelineReferences->Init();
+}
+
+Routine LevelsManager::LoadAdsOnStart() {
+  co_await Seconds(2);
+  AdsManager::Instance().RequestAndLoadRewardedAd(0);
+  co_await Seconds(3);
+  AdsManager::Instance().LoadInterstitialAd(0);
+}
+
+void LevelsManager::UnloadLevelAssets() {
+  envInstance->Destroy();
+  SceneManager::FindScene(EnumName(curLevel->levelEnvironment.type))->Destroy();
+  curLevel->Object().Destroy();
+}
+
+}  // namespace game
