@@ -2,6 +2,11 @@
 
 #include "engine/base/text.h"
 #include "engine/device/folders.h"
+#include "providers/local/local_ads.h"
+#include "providers/local/local_analytics.h"
+#include "providers/local/local_attribution.h"
+#include "providers/local/local_consent.h"
+#include "providers/local/local_notifications.h"
 
 namespace app {
 
@@ -32,6 +37,17 @@ std::optional<engine::Quality> ParseQuality(const std::string& text) {
   if (text == "fast") return engine::Quality::Fast;
   if (text == "full") return engine::Quality::Full;
   return std::nullopt;
+}
+
+void UseLocalProviders() {
+  using namespace providers;
+  Ads::Use(std::make_unique<LocalAds>());
+  Consent::Use(std::make_unique<LocalConsent>());
+  Analytics::Use(std::make_unique<LocalAnalytics>());
+  AppAnalytics::Use(std::make_unique<LocalAppAnalytics>());
+  Attribution::Use(std::make_unique<LocalAttribution>());
+  RevenueAttribution::Use(std::make_unique<LocalRevenueAttribution>());
+  Notifications::Use(std::make_unique<LocalNotifications>());
 }
 
 }  // namespace app

@@ -24,12 +24,17 @@ glm::ivec2 ParseSize(const std::string& text);
 /// Reads "fast" or "full". Anything else leaves the choice to the engine.
 std::optional<engine::Quality> ParseQuality(const std::string& text);
 
+/// Chooses the outside services for the run that has just begun.
+void UseLocalProviders();
+
 /// The game, wired up for one run. Both `pipkin` and `pipkin-drive` are a loop round one of these.
 class App {
  public:
   static constexpr const char* kFirstScene = "Intro";
 
-  App(engine::ContentLibrary& content, const engine::Run::Options& options) : run_(content, options) {}
+  App(engine::ContentLibrary& content, const engine::Run::Options& options) : run_(content, options) {
+    UseLocalProviders();
+  }
 
   engine::Run& Run() { return run_; }
 

@@ -24,7 +24,10 @@ void EngineTest::Frames(int count) {
 
 void EngineTest::Pass(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
 
-void EngineTest::Relaunch(const engine::Run::Options& options) { run.emplace(content, options); }
+void EngineTest::Relaunch(const engine::Run::Options& options) {
+  run.emplace(content, options);
+  app::UseLocalProviders();
+}
 
 testing::Matcher<Vec3> IsNear(Vec3 expected, float tolerance) {
   return testing::ResultOf(

@@ -3,6 +3,7 @@
 #include "drive/commands.h"
 #include "engine/device/app_state.h"
 #include "engine/device/device.h"
+#include "providers/local/local_analytics.h"
 
 namespace drive {
 
@@ -28,8 +29,11 @@ app::App& Driver::App() {
 void Driver::Launch() {
   if (app_) Fail("the app is already running");
   log_.emplace();
+  events_ = {};
   app_ = std::make_unique<app::App>(content_, engine::Run::Options{options_.seed, options_.size, world_.Now(),
                                                                    options_.dataFolder, options_.settingsFile});
+  *providers::LocalAnalytics::remoteOverrides = world_.remote;
+  providers::LocalAnalytics::DesignEventSent.Add([this](const std::string& path) { events_.sent.push_back(path); });
   ApplyWorld();
 }
 
@@ -37,6 +41,8 @@ void Driver::ApplyWorld() {
   if (!app_) return;
   engine::Clock::SetCalendar(world_.Now());
   engine::Device::SimulateNetwork(world_.network);
+  *providers::LocalAds::stock = world_.ads;
+  *providers::LocalConsent::course = world_.consent;
   app_->Run().SetInBackground(!world_.focus);
 }
 

@@ -8,6 +8,8 @@
 #include "app/app.h"
 #include "engine/base/log.h"
 #include "engine/device/window.h"
+#include "providers/local/local_ads.h"
+#include "providers/local/local_consent.h"
 
 namespace drive {
 
@@ -33,8 +35,17 @@ class Driver {
     long framesSinceClockSet = 0;
     bool network = true;
     bool focus = true;
+    providers::LocalAds::Stock ads = providers::LocalAds::Stock::All;
+    providers::LocalConsent::Course consent = providers::LocalConsent::Course::Accept;
+    providers::Properties remote;
 
     engine::UtcTime Now() const { return clockSetTo + std::chrono::milliseconds(framesSinceClockSet * 1000 / 60); }
+  };
+
+  /// The design events since the last launch.
+  struct DesignEvents {
+    std::vector<std::string> sent;
+    std::size_t afterLastMatch = 0;
   };
 
   explicit Driver(Options options);
@@ -56,6 +67,8 @@ class Driver {
   /// What has been logged since the last launch.
   const engine::LogCapture& Logged() const { return *log_; }
 
+  DesignEvents& Events() { return events_; }
+
   bool IsRunning() const { return app_ != nullptr; }
   app::App& App();
 
@@ -76,6 +89,7 @@ class Driver {
  private:
   Options options_;
   World world_;
+  DesignEvents events_;
   std::optional<engine::LogCapture> log_{std::in_place};
   engine::ContentLibrary content_;
   std::optional<engine::Window> window_;  ///< Outlives the app, whose pictures live in its context.

@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_manager.h"
+#include "game/services/ads/ads_manager.h"
 
 namespace drive {
 namespace {
@@ -30,6 +31,7 @@ void ShowState(Call& call) {
   call.driver.App();
   call.answer["scene"] = MainSceneName();
   call.answer["timeScale"] = Clock::TimeScale();
+  call.answer["adOpen"] = *game::AdsManager::isAdOpen;
   call.answer["objects"] = CountBelow(SceneManager::World()) - SceneManager::World().ChildCount();
 }
 

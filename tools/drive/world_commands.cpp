@@ -2,8 +2,10 @@
 
 #include "drive/commands.h"
 #include "engine/base/text.h"
+#include "engine/content/content.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/scene_manager.h"
+#include "game/core/scenes.h"
 
 namespace drive {
 namespace {
@@ -11,7 +13,11 @@ namespace {
 using namespace engine;
 
 void OpenScene(Driver& driver, const std::string& scene) {
-  if (!driver.IsRunning()) driver.Launch();
+  if (!driver.IsRunning()) {
+    driver.Launch();
+    // The game's later scenes count on what the first one leaves behind.
+    if (ParseEnum<game::Scenes>(scene) > game::Scenes::Intro) Instantiate("Core/Lasting");
+  }
   SceneManager::LoadNow(scene);
   driver.Frame();
 }

@@ -35,8 +35,6 @@ class SharedMenuManager : public GenericSingleton<SharedMenuManager>, public Scr
  private:
   void OnEnable() override;
   void OnStart() override;
-
-  void ShowBannerOffer(bool shown);
 };
 
 }  // namespace game

@@ -91,12 +91,12 @@ class AdsManager : public GenericSingleton<AdsManager> {
   void OnServiceStarted(const std::vector<providers::Ads::Adapter>& adapters);
   Routine FirstLoads();
   void Listen(providers::Ad& ad, const std::string& kind);
-  void ShowSpinner(bool shown);
   void PayReward();
   void FreezeTimeUnderAd();
   void RunContinuation();
   void KeepContinuation(CustomAdClosedCallback continuation);
   void OnFullScreenAdClosed();
+  void ReleaseScreen();
 
   void ShowVideo(RewardsType rewards, const std::string& placement, CustomAdClosedCallback continuation);
   Routine WaitForVideo(RewardsType rewards, std::string placement, CustomAdClosedCallback continuation);
@@ -120,7 +120,7 @@ class AdsManager : public GenericSingleton<AdsManager> {
   bool NeedsAppOpenAd() const;
   Routine LoadAppOpen(float delay);
   void OnAppOpenLoaded(HeldFullScreenAd ad);
-  void OnAppOpenEnded(const std::string& event);
+  bool IsAppOpenAdTooSoon() const;
   void CountDownAppOpenRules(float dt);
 
   Ref<AdsRemoteData> remotAdData_;
@@ -149,11 +149,11 @@ class AdsManager : public GenericSingleton<AdsManager> {
   bool isIAdRequested_ = false;
   std::string currentiAdPlacement_;
 
-  std::shared_ptr<providers::BannerView> bannerView_;
-  bool isBannerAdRequested_ = false;
+  std::shared_ptr<providers::BannerView> bannerView_;  ///< From the request on.
 
   HeldFullScreenAd appOpenAd_;
   bool isAppOpenAdRequested_ = false;
+  bool isAwaitingAppOpen_ = false;  ///< The spinner is up for it.
   UtcTime openAdLoadTime_;
   UtcTime lastOpenAdShowTime_;
   float otherAdsDelay_ = 0;        ///< Counts down after any full-screen ad.

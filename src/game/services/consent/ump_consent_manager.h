@@ -44,6 +44,7 @@ class UMPConsentManager : public GenericSingleton<UMPConsentManager> {
   void OnWithdrawFormDismissed(const Outcome& error);
   void LoadConsentForm();
   void OnLoadFormCallback(const Outcome& error);
+  void ShowPrivacyOptions();
   void OnFormDismissed(const Outcome& error) { Finish("OnFormDismissed", error); }
   void OnPrivacyFormDismissed(const Outcome& error) { Finish("OnPrivacyFormDismissed", error); }
   bool Failed(std::string_view step, const Outcome& error);

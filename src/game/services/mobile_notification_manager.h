@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/core/generic_singleton.h"
+#include "game/core/prelude.h"
+
+namespace game {
+
+/// Schedules the reminder that comes back every twelve hours.
+class MobileNotificationManager : public GenericSingleton<MobileNotificationManager> {
+ public:
+  static void Describe(Schema<MobileNotificationManager>& schema);
+
+  std::vector<std::string> messages;
+
+  /// Acts once a run, as soon as it is called with the permission granted.
+  void SetDefaultNotification();
+
+  void CreateAndroidNotification();
+
+ private:
+  void OnStart() override;
+
+  bool isNotificationsSet_ = false;
+};
+
+}  // namespace game
