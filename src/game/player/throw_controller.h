@@ -2,9 +2,14 @@
 
 #include "game/core/prelude.h"
 
+namespace engine {
+class Rigidbody;
+}
+
 namespace game {
 
-struct Throwables;
+/// How to throw at `angle` degrees so as to pass through `to`. Nothing if the angle is too flat for that.
+std::optional<Vec3> LaunchVelocity(Vec3 from, Vec3 to, float angle);
 
 /// Puts the task's item in the child's hand, and throws or gives it when the child reaches the prank area.
 class ThrowController : public Component {
@@ -27,14 +32,15 @@ class ThrowController : public Component {
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
 
+  bool IsItemInHand() const { return throwObject && throwObject->Parent() == handBone; }
   Routine Fly();
-  Routine FlyBallistic(Vec3 velocity, float duration);
-  Routine FlyKinematic();
+  Routine FlyBallistic(Vec3 target, Vec3 velocity);
+  Routine FlyKinematic(Vec3 target);
   void Land();
-  void SetItemFree(bool free);
+  Ref<Rigidbody> SetItemFree(bool free);
 
-  RoutineHandle flight_;
   bool isInFlight_ = false;
 };
 

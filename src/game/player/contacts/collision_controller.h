@@ -3,12 +3,16 @@
 #include "engine/physics/contacts.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/trail_renderer.h"
+#include "game/ai/ai_types.h"
 #include "game/core/prelude.h"
 #include "game/player/animator_event.h"
+#include "game/player/contacts/zones.h"
+#include "game/player/powerups/power_ups.h"
 
 namespace game {
 
 class kThirdPersonController;
+struct kMovementSpeed;
 
 /// Decides what everything that the child touches means. Layers mark what serves the level (collision_controller.cpp),
 /// and tags mark hazards (collision_hazards.cpp).
@@ -60,8 +64,10 @@ class CollisionController : public Component, public ContactListener {
   void PowerUpActivateWeb();
 
  private:
-  /// The triggers of one kind of ground that the child stands in.
-  using Zones = std::vector<Ref<Collider>>;
+  enum class Doom { Zone, Cactus, Bullets };
+
+  static bool IsActive(PowerUps power);
+  static void Say(PlayerStates line);
 
   void OnCreate() override;
   void OnEnable() override;
@@ -78,21 +84,19 @@ class CollisionController : public Component, public ContactListener {
   void EnterPrankArea(SceneObject& area);
   void EnterOptions(SceneObject& trigger);
   void LeadToChoice();
-  void SetInsideZone(SceneObject& zone, bool inside);
+  void SetInside(Collider& zone, bool inside);
+  std::optional<AIStates> EnemyState(const Collision& collision) const;
   void ReportEnemy(const Collision& collision);
 
   void EnterHazard(Collider& hazard);
-  void EnterSlippery(Collider& zone);
+  void LeaveHazard(Collider& hazard);
+  void BeginSlippery();
   void EndSlippery();
   void EndSticky();
   void EnterWeb();
-  Routine TearWeb();
   void TakeBullet();
-  void SlowDown(const void* cause);
-
-  enum class Doom { Zone, Cactus, Bullets };
-  Routine Die(Doom doom);
-  void EndDeath();
+  void SlowDown(kMovementSpeed& profile) const;
+  void Die(Doom doom);
 
   Ref<kThirdPersonController> player_;
   float sinceEnemyContact_ = 0;
@@ -103,7 +107,6 @@ class CollisionController : public Component, public ContactListener {
   Vec3 enterDirection_{0};
   int bulletHitCount_ = 0;
   bool isCaughtInWeb_ = false;
-  bool isDying_ = false;
 };
 
 }  // namespace game

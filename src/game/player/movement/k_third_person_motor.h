@@ -103,6 +103,9 @@ class kThirdPersonMotor : public Component {
   const kMovementSpeed& ActiveProfile() const { return isStrafing ? strafeSpeed : freeSpeed; }
   void SmoothInput();
 
+  /// How far the clips have carried the rig in this frame.
+  Vec3 RootMotion() const;
+
   Ref<Animator> animator_;
   Ref<Rigidbody> rigidbody_;
   float jumpCounter_ = 0;

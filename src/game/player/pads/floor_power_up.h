@@ -4,6 +4,7 @@
 #include "game/core/prelude.h"
 #include "game/player/pads/pad_charge.h"
 #include "game/player/powerups/power_ups.h"
+#include "game/services/ads/rewards_type.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ class FloorPowerUp : public Component {
   void EnableNavigation();
   void StartFiller() { charge_.Fill(); }
   void StopFiller() { charge_.Drain(); }
+  void TurnOffPowerup() { Object().SetActive(false); }
   void Revive() { charge_.Reset(); }
 
   PowerReward RewardType() const { return rewardType_; }
@@ -29,9 +31,12 @@ class FloorPowerUp : public Component {
   bool Granted() const { return grant_; }
 
  private:
+  void OnEnable() override;
   void OnFrame(float dt) override;
 
   void GrantPowerUp();
+  void UserReward(RewardsType reward);
+  void HandOver();
 
   PadCharge charge_;
   PowerReward rewardType_ = PowerReward::Free;

@@ -3,10 +3,11 @@
 #include "engine/render/effects/fill_ring.h"
 #include "game/player/pads/pad_charge.h"
 #include "game/player/pads/trail_manager.h"
+#include "game/services/ads/rewards_type.h"
 
 namespace game {
 
-/// A pad that switches the child's trail once it is charged.
+/// A pad that offers a trail for a video once it is charged.
 class FloorTrail : public Component {
  public:
   static void Describe(Schema<FloorTrail>& schema);
@@ -20,7 +21,11 @@ class FloorTrail : public Component {
   void StopFiller() { charge_.Drain(); }
 
  private:
+  void OnEnable() override;
   void OnFrame(float dt) override;
+
+  void GrantTrail();
+  void UserReward(RewardsType reward);
 
   PadCharge charge_;
 };

@@ -1,0 +1,17 @@
+#include "game/player/contacts/collectable.h"
+
+#include "game/ui/pointers/target.h"
+
+namespace game {
+
+const Registered<Collectable> registered;
+
+void Collectable::Describe(Schema<Collectable>& schema) {
+  schema.Fields<&Collectable::arrowString, &Collectable::timelineObj>();
+}
+
+void Collectable::OnStart() {
+  if (const Ref<Target> target = GetComponent<Target>()) target->titleText = arrowString;
+}
+
+}  // namespace game
