@@ -55,6 +55,7 @@ class UIManager : public GenericSingleton<UIManager>, public SoundSwitches {
   // After a success
   Ref<SceneObject> successPanel;
   Ref<SceneObject> successOverlay;
+  Ref<Picture> successHero;
   Ref<Label> rewardText;
   Ref<Label> doubledRewardText;
   Ref<Label> trophyText;
@@ -155,6 +156,7 @@ class UIManager : public GenericSingleton<UIManager>, public SoundSwitches {
   void OnStart() override;
   void FindJoystick(const Node&);
   void FollowLevel();
+  void ShowLevelNumber();
   void UserReward(RewardsType reward);
   void EnablePauseBtn();
   void DisablePauseBtn();
@@ -167,7 +169,10 @@ class UIManager : public GenericSingleton<UIManager>, public SoundSwitches {
   void HideEndPanels();
 
   void RetryLevelCallbackGameplay();
+  void AfterHomeAd(const std::string& placement);
   void HomeBtnCallback();
+  void AfterInterstitial(const std::string& placement, std::function<void()> continuation);
+  void RefreshCameraTexts();
 
   void CollectToRevive();
   void ReviveRestore();
@@ -186,9 +191,9 @@ class UIManager : public GenericSingleton<UIManager>, public SoundSwitches {
   void PlayBonusLevel();
   void LeaveChapterScreen(const std::string& choice, bool toMenu);
   void AfterLevelEndAd(const std::string& placement, std::function<void()> continuation);
-  void AfterHomeAd(const std::string& placement, std::function<void()> continuation);
   void LoadNextLevel(bool toMenu = false);
   void ReportCompleted(std::string_view panel, std::string_view action) const;
+  void ReportBonus(std::string_view action) const;
   int CompletedGlobalLevel() const;
 
   void StartTrophyUpdate();

@@ -28,11 +28,11 @@ void Hide(const Ref<Pieces>&... pieces) {
   SetShown(false, pieces...);
 }
 
-/// Shows a burst and starts it afresh.
-inline void PlayBurst(Ref<PanelParticles> burst) {
-  Hide(burst);
-  Show(burst);
-  if (!burst->IsPlaying()) burst->Play();
+/// Starts over whatever a piece does as it appears: a pop, a sound, a burst of particles.
+template <class Piece>
+void ShowAfresh(const Ref<Piece>& piece) {
+  Hide(piece);
+  Show(piece);
 }
 
 }  // namespace game

@@ -10,7 +10,6 @@ class ChapterInfo : public Component {
  public:
   static void Describe(Schema<ChapterInfo>& schema);
 
-  std::string chapterName;
   int chapterNum = 0;
   bool containBonusLvl = false;
   int bonusCount = 0;
@@ -35,6 +34,7 @@ class ChapterManager : public GenericSingleton<ChapterManager> {
   bool CheckBonus(int chapNum, int level) const;
   Ref<Sprite> GetChapterSprite(int chapNum) const { return chapterSprites.at(chapNum); }
   int GetLevelCount(int chapNum) const;
+  std::string GetChapterName(int chapNum) const;
 };
 
 }  // namespace game

@@ -73,10 +73,20 @@ class MainMenuManager : public GenericSingleton<MainMenuManager>, public SoundSw
   void OnClickPlayBtnAnimations();
   void OpenChapters();
   void ConsentCallback(int consentStatus);
-  Routine LoadGamePlayRoutine();
+  void InitSettings();
+  void EnterTestMode();
 
   std::string typedDigits_;
   float digitsTimer_ = 0;
+};
+
+/// Relays the clip events of the child who runs off to the level.
+class MainMenuEvents : public Component {
+ public:
+  static void Describe(Schema<MainMenuEvents>& schema);
+
+  void OnAnimationCompleteEventHandler();
+  void PlayRunSound();
 };
 
 }  // namespace game

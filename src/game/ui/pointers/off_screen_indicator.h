@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/camera/camera.h"
 #include "game/core/prelude.h"
 
 namespace game {
 
-class Indicator;
 class Target;
-enum class IndicatorType;
 
 struct ArrowPlace {
   Vec2 position;
@@ -34,7 +33,7 @@ class OffScreenIndicator : public Component {
   void OnCreate() override;
   void OnLateFrame(float) override;
   void HandleTargetStateChanged(Ref<Target> target, bool active);
-  void Mark(Target& target);
+  void Mark(Target& target, const Camera& camera);
   void HideArrows();
   Vec2 ScreenBounds() const;
 
