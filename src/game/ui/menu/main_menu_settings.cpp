@@ -10,14 +10,13 @@
 namespace game {
 namespace {
 
-constexpr int kConsentNotRequired = 1;
 constexpr float kDigitMemorySeconds = 3;
 
 }  // namespace
 
 void MainMenuManager::InitSettings() {
   const Userprefs& prefs = Userprefs::Instance();
-  if (prefs.GDPRConsentValue == kConsentNotRequired || !prefs.GDPRConsent()) Hide(revokeConsent);
+  if (prefs.GDPRConsentValue == consent::kNotRequired || !prefs.GDPRConsent()) Hide(revokeConsent);
   SetShown(prefs.isTest, levelPanelBtn);
   buildVersion->text = "v" PIPKIN_VERSION;
   RefreshSwitches();
