@@ -26,7 +26,7 @@ void LevelsManager::Describe(Schema<LevelsManager>& schema) {
                 &Self::AnimationEvent, &Self::levelContainer, &Self::Voices, &Self::powerController,
                 &Self::timelineReferences, &Self::fastForwardBtn, &Self::timeSpeed, &Self::totalPets,
                 &Self::petLevelRepeat>();
-  schema.Operations<&Self::OnClickSkipBtn, &Self::OnClickFastForwardBtn>();
+  schema.Operations<&Self::TapToPlay, &Self::OnClickSkipBtn, &Self::OnClickFastForwardBtn>();
 }
 
 void LevelsManager::OnEnable() {
