@@ -20,6 +20,7 @@ class Face : public Component {
 
  private:
   void Prepare(const Node& node);
+  void OnEnable() override { Show(); }
   void OnLateFrame(float dt) override;
   void Show();
 

@@ -43,14 +43,6 @@ void ThrowController::OnEnable() {
   WhileEnabled(LevelsManager::PlayerInteractedEnvEnd, &Self::EnableInHandObject);
 }
 
-// A child that is caught while the item flies has it in hand again after a revive.
-void ThrowController::OnDisable() {
-  if (!std::exchange(isInFlight_, false) || !throwObject) return;
-  StopAllRoutines();
-  throwObject->Destroy();
-  CallLater<&ThrowController::ActivateObjectInHand>(0);
-}
-
 void ThrowController::ActivateObjectInHand() {
   throwObject = Instantiate("Throwables/" + EnumName(Task().objectType), handBone);
 }
@@ -75,9 +67,9 @@ void ThrowController::ThrowObject() {
 void ThrowController::OnThrowEvent() {
   if (!IsItemInHand()) return;
   throwObject->SetParent(nullptr);
-  isInFlight_ = true;
   SoundManager::Instance().PlaySoundEffect(SoundNames::Throw);
-  StartRoutine(Fly());
+  // As the item's routine it goes on even if the child is caught, and hidden, meanwhile.
+  throwObject->GetComponent<Rigidbody>()->StartRoutine(Fly());
 }
 
 // The arc is worked out from the hand. From the child's feet it would pass an arm's height over the target.
@@ -122,7 +114,6 @@ Routine ThrowController::FlyKinematic(Vec3 target) {
 }
 
 void ThrowController::Land() {
-  isInFlight_ = false;
   const Throwables& task = Task();
   if (task.throwObjOff) throwObject->SetActive(false);
   SetItemFree(task.simulatePhysics);

@@ -32,7 +32,6 @@ class ThrowController : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override;
 
   bool IsItemInHand() const { return throwObject && throwObject->Parent() == handBone; }
   Routine Fly();
@@ -40,8 +39,6 @@ class ThrowController : public Component {
   Routine FlyKinematic(Vec3 target);
   void Land();
   Ref<Rigidbody> SetItemFree(bool free);
-
-  bool isInFlight_ = false;
 };
 
 }  // namespace game
