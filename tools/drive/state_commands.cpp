@@ -1,6 +1,8 @@
 #include "drive/commands.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_manager.h"
+#include "game/ai/enemy_ai.h"
+#include "game/ai/fsm/base_state_machine.h"
 #include "game/services/ads/ads_manager.h"
 
 namespace drive {
@@ -27,12 +29,24 @@ std::string MainSceneName() {
   return "";
 }
 
+Json Enemies() {
+  Json enemies = Json::array();
+  for (const auto& enemy : SceneManager::World().GetComponentsInChildren<game::EnemyAI>()) {
+    const Vec3 at = enemy->Object().Position();
+    enemies.push_back({{"character", EnumName(enemy->characterType)},
+                       {"state", EnumName(enemy->GetComponent<game::FSM::BaseStateMachine>()->CurrentState()->state)},
+                       {"position", {at.x, at.y, at.z}}});
+  }
+  return enemies;
+}
+
 void ShowState(Call& call) {
   call.driver.App();
   call.answer["scene"] = MainSceneName();
   call.answer["timeScale"] = Clock::TimeScale();
   call.answer["adOpen"] = *game::AdsManager::isAdOpen;
   call.answer["objects"] = CountBelow(SceneManager::World()) - SceneManager::World().ChildCount();
+  call.answer["enemies"] = Enemies();
 }
 
 void ShowComponents(Call& call) {

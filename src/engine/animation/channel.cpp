@@ -10,11 +10,12 @@ namespace {
 
 Channel::Kind KindNamed(std::string_view name, const Location& where) {
   using enum Channel::Kind;
-  static const std::map<std::string_view, Channel::Kind> kinds{
-      {"turn", Turn}, {"move", Move}, {"scale", Scale}, {"reach", Reach}, {"active", Switch}};
+  static const std::map<std::string_view, Channel::Kind> kinds{{"turn", Turn},    {"move", Move}, {"scale", Scale},
+                                                               {"reach", Reach},  {"hold", Hold}, {"show", Show},
+                                                               {"active", Switch}};
   const auto found = kinds.find(name);
   if (found == kinds.end())
-    throw DataError(where, fmt::format("'{}' is none of turn, move, scale, reach and active", name));
+    throw DataError(where, fmt::format("'{}' is none of turn, move, scale, reach, hold, show and active", name));
   return found->second;
 }
 
@@ -53,7 +54,7 @@ Vec4 Channel::Read(const Node& value) const {
     field->read(&numbers, value, {});
   } else if (kind == Kind::Turn && value.IsScalar()) {
     numbers.x = value.Float();
-  } else if (kind == Kind::Reach && value.IsList() && value.Items().size() == 4) {
+  } else if (BendsLimb() && value.IsList() && value.Items().size() == 4) {
     ReadValue(numbers, value, {});
   } else {
     Vec3 three;
@@ -72,7 +73,7 @@ const Channel& Channel::Opposite() const {
 
 Vec4 Channel::Mirrored(Vec4 value) const {
   if (kind == Kind::Turn) return value * Vec4(1, -1, -1, 1);
-  return kind == Kind::Move || kind == Kind::Reach ? value * Vec4(-1, 1, 1, 1) : value;
+  return kind == Kind::Move || BendsLimb() ? value * Vec4(-1, 1, 1, 1) : value;
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ struct Channel {
     Move,    ///< An offset from the rest pose.
     Scale,   ///< A factor on the rest pose.
     Reach,   ///< Where a hand or foot goes, from its rest place, in the animator's space; w is how firmly.
+    Hold,    ///< Where a hand goes, from its shoulder, in lengths of its arm and in the chest's space; w as above.
+    Show,    ///< The size of an object that is hidden at 0, which is also its value before the first key.
     Number,  ///< A component's field of up to four floats.
     Switch,  ///< Any other field, or the object's `active`: it changes in steps.
   };
@@ -26,6 +28,8 @@ struct Channel {
 
   /// What leaves a node at rest. A field has no such value: it rests at whatever content gave it.
   Vec4 Neutral() const { return kind == Kind::Scale ? Vec4(1) : Vec4(0); }
+
+  bool BendsLimb() const { return kind == Kind::Reach || kind == Kind::Hold; }
 
   /// The same channel of the limb on the other side, and a value as that limb would have it.
   const Channel& Opposite() const;

@@ -66,6 +66,7 @@ std::string_view Clip::Name() const { return std::string_view(ContentName()).sub
 Vec4 Clip::Sample(const Track& track, float time) const {
   Vec4 value = track.channel->Neutral();
   const auto next = std::ranges::upper_bound(track.keys, time, {}, &Key::time);
+  if (next == track.keys.begin() && track.channel->kind == Channel::Kind::Show) return value;
   if (next != track.keys.begin() && next != track.keys.end()) {
     const Key &from = next[-1], &to = *next;
     const float span = to.time - from.time, t = (time - from.time) / span;
@@ -101,7 +102,7 @@ void Clip::Build(const Node& node) {
     ForSides(entry, [&](const Channel& channel, bool mirror) {
       if (channel.kind == Channel::Kind::Switch) entry.Fail("only numbers can wave");
       Vec4 amount = channel.Read(wave.by);
-      if (channel.kind == Channel::Kind::Reach) amount.w = 0;
+      if (channel.BendsLimb()) amount.w = 0;
       TrackOf(channel).waves.push_back({mirror ? channel.Mirrored(amount) : amount, wave.cycles, wave.phase});
     });
   }

@@ -7,6 +7,8 @@ namespace {
 
 using Kind = Channel::Kind;
 
+constexpr float kSmallestShown = 0.02f;
+
 /// Angles mix the short way round, so that a finished somersault does not unwind.
 Vec4 Mix(Kind kind, Vec4 from, Vec4 to, float amount) {
   if (amount >= 1) return to;
@@ -65,7 +67,7 @@ void Poser::Apply() {
     if (bindings_[i].IsBound()) Show(bindings_[i]);
   }
   for (Binding& binding : bindings_) {
-    if (binding.channel->kind == Kind::Reach && binding.value.w > 0.001f && binding.node) ShowReach(binding);
+    if (binding.channel->BendsLimb() && binding.value.w > 0.001f && binding.node) ShowReach(binding);
     binding.wasDriven = std::exchange(binding.driven, false);
     binding.value = binding.neutral;
     binding.setting = nullptr;
@@ -92,12 +94,13 @@ Poser::Binding Poser::Bind(const Channel& channel) {
   if (!binding.IsBound()) return binding;
 
   binding.restRotation = binding.node->LocalRotation();
-  binding.restValue = channel.kind == Kind::Scale ? binding.node->LocalScale() : binding.node->LocalPosition();
+  const bool sizes = channel.kind == Kind::Scale || channel.kind == Kind::Show;
+  binding.restValue = sizes ? binding.node->LocalScale() : binding.node->LocalPosition();
   if (channel.kind == Kind::Number) {
     void* field = channel.field->address(channel.component->cast(*binding.component));
     binding.numbers = {static_cast<float*>(field), binding.component.Life()};
     std::copy_n(binding.numbers.Get(), channel.floats, &binding.neutral.x);
-  } else if (channel.kind == Kind::Reach) {
+  } else if (channel.BendsLimb()) {
     // The joints above may be posed by now, but a rig's rest pose is a plain sum of offsets.
     for (Ref<SceneObject> joint = binding.node->Parent(); joint && joint != &root_; joint = joint->Parent()) {
       const auto moved = std::ranges::find_if(
@@ -122,6 +125,11 @@ void Poser::Show(Binding& binding) {
   if (channel.kind == Kind::Turn) binding.node->SetLocalRotation(binding.restRotation * FromEuler(binding.value));
   if (channel.kind == Kind::Move) binding.node->SetLocalPosition(binding.restValue + Vec3(binding.value));
   if (channel.kind == Kind::Scale) binding.node->SetLocalScale(binding.restValue * Vec3(binding.value));
+  if (channel.kind == Kind::Show) {
+    const bool shown = binding.value.x > kSmallestShown;
+    if (shown) binding.node->SetLocalScale(binding.restValue * binding.value.x);
+    binding.node->SetActive(shown);
+  }
   if (channel.kind == Kind::Number) std::copy_n(&binding.value.x, channel.floats, binding.numbers.Get());
 }
 
@@ -134,12 +142,23 @@ void Poser::ShowReach(const Binding& binding) {
 
   // Mixing with rest scales the offset down along with the firmness, so it is scaled up again here.
   const float firmness = Clamp01(binding.value.w);
-  const Vec3 goal = root_.TransformPoint(binding.restValue + Vec3(binding.value) / firmness);
+  const Vec3 offset = Vec3(binding.value) / firmness;
+  const bool holds = binding.channel->kind == Kind::Hold;
+  const Transform& chest = *upper->Parent();
+  const float armLength = glm::length(middle->LocalPosition()) + glm::length(end.LocalPosition());
+  const Vec3 goal = holds ? chest.TransformPoint(upper->LocalPosition() + offset * armLength)
+                          : root_.TransformPoint(binding.restValue + offset);
   const bool isFoot = end.name.starts_with("Foot");
   const Vec3 bendTowards = isFoot ? kForward : Vec3(std::copysign(0.7f, binding.restValue.x), -0.5f, -0.7f);
   const Quat level = root_.Rotation() * end.LocalRotation();
-  BendLimb(*upper, *middle, end, goal, upper->Parent()->TransformDirection(bendTowards), firmness);
+  BendLimb(*upper, *middle, end, goal, chest.TransformDirection(bendTowards), firmness);
   if (isFoot) end.SetRotation(Slerp(end.Rotation(), level, firmness));
+  if (!holds) return;
+  for (const auto& held : end.OwnedChildren()) {
+    if (!held->IsActiveSelf()) continue;
+    bentByReach_.emplace_back(held.get(), held->LocalRotation());
+    held->SetRotation(Slerp(held->Rotation(), chest.Rotation() * held->LocalRotation(), firmness));
+  }
 }
 
 }  // namespace engine

@@ -31,6 +31,7 @@ struct LoadedAsset {
 };
 
 PerRun<ContentLibrary*> library;
+PerRun<int> copiesMade;
 PerRun<std::unordered_map<const void*, LoadedAsset>> assets;
 
 Ref<SceneObject> Wake(std::unique_ptr<SceneObject> object, Ref<Transform> parent) {
@@ -102,7 +103,9 @@ Ref<Asset> Content::LoadAsset(const Node& node, const std::type_info& wanted, bo
 std::unique_ptr<Tracked> Content::CopyAsset(const Asset& original) {
   const TypeInfo* type = Types::Find(typeid(original));
   if (!type || !type->copy) throw std::logic_error(fmt::format("{} cannot be copied", original.DebugName()));
-  return type->copy(original);
+  std::unique_ptr<Tracked> copy = type->copy(original);
+  static_cast<Asset&>(*copy).contentName_ = original.DebugName() + std::to_string(++*copiesMade);
+  return copy;
 }
 
 std::vector<DataError> Content::Check() {

@@ -134,8 +134,10 @@ std::vector<std::string> FrameLoop::TypesEverEnabled() {
   return {names.begin(), names.end()};
 }
 
+void FrameLoop::NoteEnabled(const std::type_info& type) { typesEverEnabled->insert(&type); }
+
 void FrameLoop::Enlist(Component& component) {
-  typesEverEnabled->insert(&typeid(component));
+  NoteEnabled(typeid(component));
   Roster::current->Enlist(component);
 }
 

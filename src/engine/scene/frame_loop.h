@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -37,6 +38,9 @@ class FrameLoop {
   /// Queues work for the very end of the frame.
   static void AtDestruction(std::function<void()> work);
   static void RunDestruction();
+
+  /// Counts a type that is no component, but behaves like one, among the types below.
+  static void NoteEnabled(const std::type_info& type);
 
   /// The names of the component types that have been enabled in this run, sorted.
   static std::vector<std::string> TypesEverEnabled();

@@ -138,4 +138,7 @@ class EnemyAI : public Component, public ContactListener {
   bool doRevive_ = false;
 };
 
+/// Whether the child is a giant or is rolling, when neither it nor a follower can be caught.
+bool IsChildUnstoppable();
+
 }  // namespace game

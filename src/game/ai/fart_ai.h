@@ -11,9 +11,11 @@ class FartAI : public Component {
  public:
   static void Describe(Schema<FartAI>& schema);
 
+  // Where one of these three is not set, the animator's own clip comes back.
   Ref<Clip> normalWalk;
   Ref<Clip> normalRun;
   Ref<Clip> normalIdle;
+
   Ref<Clip> dizzyWalk;
   Ref<Clip> dizzyIdle;
   Ref<ParticleSystem> dizzyParticles;

@@ -58,6 +58,7 @@ class FieldOfView : public Component {
   void OnStart() override;
   void OnLateFrame(float dt) override;
 
+  void StartLooking();
   Routine KeepLooking();
   bool IsInSight(Vec3 target) const;
   void See();

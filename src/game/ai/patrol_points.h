@@ -21,7 +21,7 @@ class PatrolPoints : public Component {
   const std::vector<Ref<Transform>>& Waypoints() const { return patrolPoints_; }
   void AssignWaypoints(std::vector<Ref<Transform>> points);
 
-  Transform& CurrentPoint();
+  Transform& CurrentPoint() const { return *patrolPoints_.at(currentPoint_); }
 
   /// The current point, after which the next is current.
   Transform& GetNext();
@@ -38,7 +38,7 @@ class PatrolPoints : public Component {
 
  private:
   void OnEnable() override { currentPoint_ = 0; }
-  void OnStart() override { waitLeft_ = waitTime; }
+  void OnStart() override;
 
   Routine WalkBack(Ref<NavAgent> agent);
 

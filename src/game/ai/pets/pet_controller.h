@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/prelude.h"
+#include "game/player/pads/pad_charge.h"
 
 namespace game {
 
@@ -15,8 +16,8 @@ class PetController : public Component {
   bool PlayerDetected() const { return isPlayerDetected_; }
 
   /// The child has come to it, and has left it.
-  void StartFiller();
-  void StopFiller();
+  void StartFiller() { charge_.Fill(); }
+  void StopFiller() { charge_.Drain(); }
 
   void DisablePet() { Object().SetActive(false); }
   void EnablePet() { Object().SetActive(true); }
@@ -25,8 +26,7 @@ class PetController : public Component {
   void OnEnable() override;
   void OnFrame(float dt) override;
 
-  float fill_ = 0;
-  int fillDirection_ = 0;
+  PadCharge charge_;
   bool isPlayerDetected_ = false;
 };
 

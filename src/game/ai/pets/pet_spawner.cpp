@@ -1,0 +1,27 @@
+#include "game/ai/pets/pet_spawner.h"
+
+#include "game/core/userprefs.h"
+#include "game/level/levels_manager.h"
+
+namespace game {
+namespace {
+
+const Registered<PetSpawner> registered;
+
+}  // namespace
+
+void PetSpawner::Describe(Schema<PetSpawner>& schema) { schema.Fields<&PetSpawner::spawnPoints>(); }
+
+void PetSpawner::OnEnable() { WhileEnabled(LevelsManager::Revive, &PetSpawner::RespawnPet); }
+
+void PetSpawner::SpawnPet() {
+  if (spawnPoints.empty()) return;
+  Userprefs& prefs = Userprefs::Instance();
+  const int index = prefs.PetIndex;
+  prefs.PetIndex = (index + 1) % LevelsManager::Instance().totalPets;
+  obj_ = Instantiate(fmt::format("Pets/{}", index), Random::Game().Pick(spawnPoints)->Position(), {}, Object());
+}
+
+void PetSpawner::RespawnPet() { SetActiveIfSet(obj_, true); }
+
+}  // namespace game
