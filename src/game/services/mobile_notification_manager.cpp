@@ -2,6 +2,7 @@
 
 #include "engine/device/settings.h"
 #include "game/core/userprefs.h"
+#include "game/services/plugins_manager.h"
 #include "providers/notifications.h"
 
 namespace game {
@@ -30,7 +31,7 @@ void MobileNotificationManager::OnStart() {
 
 void MobileNotificationManager::SetDefaultNotification() {
   if (!Notifications::Current().HasPermission(kPermission) || !Userprefs::Instance().canSetNotifications) return;
-  if (std::exchange(isNotificationsSet_, true)) return;
+  if (PluginsManager::IsAwaitingConsent() || std::exchange(isNotificationsSet_, true)) return;
   Notifications::Current().CancelAll();
   CreateAndroidNotification();
 }

@@ -12,7 +12,7 @@ class MobileNotificationManager : public GenericSingleton<MobileNotificationMana
 
   std::vector<std::string> messages;
 
-  /// Acts once a run, as soon as it is called with the permission granted.
+  /// Acts once a run, as soon as it is called with consent settled and the permission granted.
   void SetDefaultNotification();
 
   void CreateAndroidNotification();
