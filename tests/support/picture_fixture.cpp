@@ -12,9 +12,13 @@ PictureTest::PictureTest() { Screen::SetWindowPixels(kPixels); }
 PictureTest::~PictureTest() { run.reset(); }
 
 glm::ivec3 PictureTest::ColorAt(Vec3 point) {
-  const Vec2 fraction = Vec2(Camera::Main()->WorldToScreen(point)) / Screen::Size();
+  return ColorOnScreen(Graphics::Screenshot(), Camera::Main()->WorldToScreen(point));
+}
+
+glm::ivec3 PictureTest::ColorOnScreen(const Image& picture, Vec2 point) {
+  const Vec2 fraction = point / Screen::Size();
   const PixelRect viewport = Screen::Viewport();
-  return Graphics::Screenshot().At({viewport.x + fraction.x * viewport.width, (1 - fraction.y) * viewport.height});
+  return picture.At({viewport.x + fraction.x * viewport.width, (1 - fraction.y) * viewport.height});
 }
 
 testing::Matcher<glm::ivec3> IsColor(std::uint32_t rgb, int tolerance) {

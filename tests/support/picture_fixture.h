@@ -17,6 +17,9 @@ class PictureTest : public EngineTest {
   /// Draws a frame, and gives the colour (0..255) at which the main camera sees a point of the world.
   static glm::ivec3 ColorAt(engine::Vec3 point);
 
+  /// The colour at a point in screen units.
+  static glm::ivec3 ColorOnScreen(const engine::Image& picture, engine::Vec2 point);
+
  private:
   engine::Window window_{{.size = kPixels, .offscreen = true}};
 };

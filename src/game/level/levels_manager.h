@@ -85,6 +85,9 @@ class LevelsManager : public GenericSingleton<LevelsManager> {
   /// Whether it is won, lost, or being lost to a deadly contact.
   bool HasAttemptEnded() const { return outcome_ != Outcome::Open || DeathTrigger; }
 
+  /// The item reached its target after the attempt was lost. Its reaction follows a revive.
+  bool IsHitWaiting() const { return hitWhileLost_; }
+
   // Loading.
 
   void LoadLevel(int chapNum, int levelNum);

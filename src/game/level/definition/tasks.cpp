@@ -133,6 +133,7 @@ void LevelController::HideMarkers() {
 }
 
 void LevelController::ShowWayOn() {
+  if (LevelsManager::Instance().IsHitWaiting()) return;
   const Crafting* step = isCrafting ? CurTaskObj().CurrentStep() : nullptr;
   SetActiveIfSet(step ? step->collectObject : activethrowable, true);
 }
