@@ -130,8 +130,14 @@ Clip::Track& Clip::TrackOf(const Channel& channel) {
 
 // What lies in the middle, such as the hips, is its own opposite: its keys repeat in the mirror half a cycle later.
 void Clip::AddOtherSide() {
-  for (const Track& track : std::vector(tracks_)) {
+  const std::vector written = tracks_;
+  const auto isHeld = [&](const Channel& channel) {
+    const auto found = std::ranges::find(written, &channel, &Track::channel);
+    return found != written.end() && found->keys.size() == 1 && found->waves.empty();
+  };
+  for (const Track& track : written) {
     const Channel& channel = *track.channel;
+    if (&channel != &channel.Opposite() && isHeld(channel) && isHeld(channel.Opposite())) continue;
     Track& other = TrackOf(channel.Opposite());
     for (const Key& key : track.keys)
       SetKey(other, {Wrap(key.time + 0.5f, 1), channel.Mirrored(key.value), {}, key.setting});
