@@ -119,6 +119,13 @@ TEST_F(StartUp, AWithdrawalIsAnsweredOnceEvenAfterAnErrorAndNeverStartsTheGameAg
   EXPECT_EQ(Count("GamePlay:Loaded"), 1);
 }
 
+TEST_F(StartUp, ConsentWithdrawnInTheSettingsIsARefusalAtTheNextLaunch) {
+  Do("launch\nuntil button OpenSettings\nwait 1\ntap OpenSettings\nwait 1\nconsent ask\ntap RevokeConsent\nwait 1");
+  Do("tap RefuseConsent\nwait 1\nkill\nlaunch\nuntil event AdMob:Initialized");
+  EXPECT_EQ(Records("ads", "consent").at(0)["values"]["gdpr.consent"], "true");
+  EXPECT_EQ(Records("ads", "consent").at(1)["values"]["gdpr.consent"], "false");
+}
+
 TEST_F(StartUp, TheTermsPopupLoadsTheGameAtOnceAndOnlyOnce) {
   Do("open Terms\nwait 1\ntap OnClickTermsOfServiceButton\ntap OnClickPrivacyPolicyButton");
   EXPECT_THAT(LogLines(), AllOf(Contains(EndsWith("/tos.html")), Contains(EndsWith("/privacy.html"))));
