@@ -153,6 +153,36 @@ TEST_F(Animation, AFootThatReachesStaysPlantedAndTheKneeBendsForward) {
   EXPECT_GT(legs->Find("ShinL")->Position().x, 0.3f);
 }
 
+TEST_F(Animation, AHeldHandTurnsWithTheChestAndKeepsItsPropUprightAlsoInAMirroredClip) {
+  const auto body = Spawn(R"(
+    Animator: {clip: {loop: true, mirrored: true, poses: {0: {Chest: [0, 90, 0], HandR.hold: [0, 0, 0.5], HandL.hold: [0, 0.5, 0]},
+                                                          25%: {Chest: [0, 90, 0]}}}}
+    children:
+      Chest:
+        children:
+          Arm$s: {each: {s: [L, R]}, children: {Forearm$s: {at: [0, -1, 0], children: {Hand$s: {at: [0, -1, 0], children: {Cup$s: }}}}}})");
+  for (const float side : {1, -1}) {
+    Pass(side > 0 ? 0.1 : 0.5);
+    EXPECT_THAT(body->Find("HandR")->Position(), IsNear({side, 0, 0}));
+    EXPECT_THAT(body->Find("HandL")->Position(), IsNear(kUp));
+    EXPECT_THAT(body->Find("CupR")->Up(), IsNear(kUp));
+  }
+}
+
+TEST_F(Animation, AShownPropIsThereFromItsFirstKeyUntilItsClipHasFadedOut) {
+  const auto animator = Spawn<Animator>(R"(
+    Animator: {graph: {states: {Sip: {clip: {poses: {0.5: {Cup.show: 1.5}}}, next: Rest}, Rest: }}}
+    children: {Cup: {active: false, scale: 2}})");
+  const auto cup = animator->Object().Find("Cup");
+  Pass(0.4);
+  EXPECT_FALSE(cup->IsActive());
+  Pass(0.2);
+  EXPECT_TRUE(cup->IsActive());
+  EXPECT_THAT(cup->LocalScale(), IsNear(Vec3(3)));
+  Pass(0.7);
+  EXPECT_FALSE(cup->IsActive());
+}
+
 TEST_F(Animation, MistakesInClipsAndGraphsAreFoundOnLoading) {
   const std::pair<const char*, const char*> cases[] = {
       {"clip: {poses: {0: {Tail: 5}}}", "'Tail', which is not here"},

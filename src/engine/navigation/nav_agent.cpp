@@ -15,7 +15,7 @@ const Registered<NavAgent> registered;
 void NavAgent::Describe(Schema<NavAgent>& schema) {
   using Self = NavAgent;
   schema.Fields<&Self::speed, &Self::acceleration, &Self::angularSpeed, &Self::stoppingDistance, &Self::radius,
-                &Self::updateRotation>();
+                &Self::updateRotation, &Self::autoBraking>();
 }
 
 NavAgent::NavAgent() : walker_(std::make_unique<navigation::Walker>(*this)) {}

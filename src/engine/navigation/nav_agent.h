@@ -26,6 +26,7 @@ class NavAgent : public Component {
   float stoppingDistance = 0;
   float radius = 0.3f;         ///< Toward other agents.
   bool updateRotation = true;  ///< Whether it faces the way it walks.
+  bool autoBraking = true;     ///< Off, it keeps its speed up to the destination, as one must to catch something.
   bool isStopped = false;      ///< It halts, and keeps its path.
 
   /// False, and nothing changes, if the agent is disabled or the place is out of the mesh's reach. A place that cannot

@@ -119,7 +119,7 @@ float Walker::PaceFor(float dt) const {
   const float pace = MoveTowards(pace_, top, (top > pace_ ? acceleration : braking) * dt);
   if (!HasPath()) return pace;
   const float left = std::max(0.0f, RemainingDistance() - Limited(agent_.stoppingDistance, 1000));
-  return std::min({pace, std::sqrt(2 * braking * left), left / dt});
+  return std::min({pace, agent_.autoBraking ? std::sqrt(2 * braking * left) : pace, left / dt});
 }
 
 dtCrowdAgentParams Walker::CrowdParams(float pace, bool avoids) const {

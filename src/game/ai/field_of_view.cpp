@@ -15,7 +15,7 @@ constexpr float kLookInterval = 0.2f;
 constexpr float kAlphaAtFirst = 0.5f;
 constexpr float kAlphaSeeing = 0.8f;
 constexpr float kAlphaLost = 0.25f;
-constexpr float kRimWidth = 0.05f;
+constexpr float kRimWidth = 0.06f;
 
 const Registered<FieldOfView> registered;
 
