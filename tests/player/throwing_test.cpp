@@ -43,6 +43,7 @@ TEST_P(ThrowingWith, AnyAngleTheItemHitsItsTargetAndStaysThere) {
   EXPECT_THAT(hitAt, testing::Optional(IsNear(kAim, 0.25f)));
   EXPECT_THAT(item->Position(), IsNear(kAim, 0.25f));
   EXPECT_EQ(item->Parent(), &Hub().curLevel->Object());
+  EXPECT_FALSE(FindObject("Impact")) << "it has played and gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, ThrowingWith,

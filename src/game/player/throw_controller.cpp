@@ -3,6 +3,7 @@
 #include "engine/device/device.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/effects/trail_renderer.h"
 #include "game/core/sound_manager.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
@@ -67,7 +68,9 @@ void ThrowController::ThrowObject() {
 void ThrowController::OnThrowEvent() {
   if (!IsItemInHand()) return;
   throwObject->SetParent(nullptr);
+  if (const auto streak = throwObject->GetComponentInChildren<TrailRenderer>()) streak->emitting = true;
   SoundManager::Instance().PlaySoundEffect(SoundNames::Throw);
+  Instantiate("Effects/Impact", Task().throwTarget->Position());
   // As the item's routine it goes on even if the child is caught, and hidden, meanwhile.
   throwObject->GetComponent<Rigidbody>()->StartRoutine(Fly());
 }
