@@ -1,6 +1,9 @@
+#include "engine/ui/label.h"
 #include "game/core/userprefs.h"
 #include "game/level/camera_controller.h"
+#include "game/level/options_controller.h"
 #include "game/player/contacts/collision_controller.h"
+#include "game/player/movement/k_third_person_input.h"
 #include "game/player/pads/floor_power_up.h"
 #include "game/player/props/env_interactable_props.h"
 #include "game/progression/abilities/ability_upgrade_manager.h"
@@ -59,6 +62,23 @@ TEST_F(ChildContacts, APrankAreaWithAMinigameShowsItInPlaceOfAThrow) {
   EXPECT_TRUE(Hub().curLevel->CurTaskObj().miniGameObject->IsActive());
   EXPECT_FALSE(Hub().curLevel->activethrowable->IsActive());
   EXPECT_EQ(thrown, 0);
+}
+
+TEST_F(ChildContacts, AnOptionTriggerStopsTheChildFillsInTheChoiceAndFreezesTheGame) {
+  Start("collectableOptions: {message: Which, option1: Pie, option2: Cake, correctOption: 1}");
+  Hub().curLevel->CurTaskObj().hasOptionOnCollect = true;
+  const auto options = Spawn(R"(
+    OptionsController:
+      {currentPrankIndex: -1, OptionsPanel: {}, PlayerControllPanel: {}, HudUI: {}, orignalPipkin: {},
+       Option1: {Label: {}}, Option2: {Label: {}}, MsgText: {Label: {}}, Icon1: {Picture: {}}, Icon2: {Picture: {}}})")
+                           ->GetComponent<OptionsController>();
+  options->playerinput = Child().GetComponent<kThirdPersonInput>();
+  options->joystickRef = options->playerinput->stick;
+  SpawnZone("layer: TimeLineOptions", -1, -2);
+  Steer({0, -1}, [] { return Clock::TimeScale() == 0; });
+  EXPECT_NEAR(Child().Position().z, -0.75f, 0.1f);
+  EXPECT_EQ(options->MsgText->text, "Which");
+  EXPECT_EQ(options->Option2->text, "Cake");
 }
 
 TEST_F(ChildContacts, TheChildCrawlsAndSwimsUntilItHasLeftTheLastOfOverlappingZones) {

@@ -81,6 +81,7 @@ TEST_F(Throwing, AChildThatIsCaughtWhileTheItemFliesStillWinsAfterARevive) {
   Do("wait 2");
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(throws, 0);
+  EXPECT_FALSE(Hub().curLevel->activethrowable && Hub().curLevel->activethrowable->IsActive());
   EXPECT_FALSE(Controller().lockRotation);
 }
 

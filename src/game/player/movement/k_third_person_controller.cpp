@@ -26,9 +26,6 @@ void kThirdPersonController::OnEnable() {
   });
 }
 
-// So that it does not run on when it is shown again.
-void kThirdPersonController::OnDisable() { input = inputSmooth = moveDirection = Vec3(0); }
-
 void kThirdPersonController::RunAt(float speed) {
   freeSpeed.walkByDefault = false;
   freeSpeed.runningSpeed = speed;

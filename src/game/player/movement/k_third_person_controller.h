@@ -33,7 +33,6 @@ class kThirdPersonController : public kThirdPersonAnimator {
  private:
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override;
 
   void RunAt(float speed);
 

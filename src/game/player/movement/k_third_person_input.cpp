@@ -28,6 +28,13 @@ void kThirdPersonInput::OnEnable() {
     WhileEnabled(animator->Moved, &kThirdPersonInput::OnAnimatorMove);
 }
 
+// With nobody steering it the child would glide on, and it would set off by itself when it is steered again.
+void kThirdPersonInput::OnDisable() {
+  if (!cc) return;
+  cc->input = cc->inputSmooth = cc->moveDirection = Vec3(0);
+  if (const Ref<Rigidbody> body = GetComponent<Rigidbody>()) body->SetVelocity(Vec3(0));
+}
+
 void kThirdPersonInput::OnStep(float) {
   onFixedUpdate.Raise();
   cc->UpdateMotor();

@@ -39,6 +39,7 @@ class kThirdPersonInput : public Component {
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace game
