@@ -1,0 +1,123 @@
+#include "interface_fixture.h"
+
+namespace {
+
+using namespace game;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class SuccessScreens : public support::InterfaceTest {
+ protected:
+  SuccessScreens() {
+    driver.Content().Add("EconomySO", "{asset: EconomySO, CoinsRecalculated: [150]}");
+    driver.Content().Add("Trophy Road Economy", R"({asset: TrophyRoadEconomy, trophyGainPerLevel: [8, 8, 8, 8, 8, 8],
+                                                    items: [{RequiredTrophies: 20}, {RequiredTrophies: 50}]})");
+  }
+
+  void WinLevel(int level) {
+    StartLevel(level);
+    Win();
+  }
+
+  /// The level that has started by itself, or "menu".
+  std::string Arrival() {
+    Do("until event GamePlay:Load*\nwait 5");
+    if (CanTap("OnClickPlayBtn")) return "menu";
+    PassObjective();
+    return Hub().levelTxt->text;
+  }
+};
+
+TEST_F(SuccessScreens, EachWayOutPaysAndLeadsWhereItShould) {
+  struct Way {
+    std::string button;
+    std::string ad;
+    int coins;
+    std::string arrival;
+  };
+  for (const Way& way : {Way{"NextLevel", "skip-ad", 150, "Level 3"}, Way{"OnClickSuccessHomeBtn", "skip-ad", 150, "menu"},
+                         Way{"ReplayLevel", "", 0, "Level 2"}, Way{"OnClick2XBtn", "watch-ad", 300, "Level 3"}}) {
+    SCOPED_TRACE(way.button);
+    Do("set-pref Cash float 50");
+    WinLevel(2);
+    Do("until event GamePlay:SuccessPanel:Chapter1:Level2:Shown\nuntil button NextLevel");
+    EXPECT_THAT(Texts(), IsSupersetOf({"150", "300", "8"}));
+    Tap(way.button);
+    Do(way.ad);
+    EXPECT_EQ(Arrival(), way.arrival);
+    EXPECT_EQ(Pref("Cash"), 50 + way.coins);
+    Do("quit");
+  }
+}
+
+TEST_F(SuccessScreens, EarlyLevelsAndAVideoJustWatchedSpareTheInterstitial) {
+  Do("remote skpIAdNLvlC 2");
+  WinLevel(1);
+  Tap("NextLevel");
+  PassObjective();
+  Win();
+  Prefs().RadWatchedSuccess = true;
+  Tap("NextLevel");
+  PassObjective();
+  EXPECT_THAT(Events(), Not(Contains("AdMob:iAd:Show")));
+  Win();
+  Tap("NextLevel");
+  Do("until event AdMob:iAd:Shown");
+}
+
+TEST_F(SuccessScreens, TrophiesAreBankedAndTheWayOnAppearsWhereverTheRoadStands) {
+  struct Case {
+    int before;
+    int after;
+    float shown;
+    float span;
+  };
+  for (const Case& road : {Case{0, 8, 8, 20}, Case{15, 23, 20, 20}, Case{25, 33, 13, 30}, Case{50, 50, 30, 30}}) {
+    SCOPED_TRACE(road.before);
+    Do(fmt::format("set-pref Trophies int {}", road.before));
+    WinLevel(1);
+    Do("until button NextLevel");
+    EXPECT_EQ(Pref("Trophies"), road.after);
+    EXPECT_EQ(Pref("TrophiesToAdd"), 0);
+    EXPECT_EQ(Hub().trophySlider->Value(), road.shown);
+    EXPECT_EQ(Hub().trophySlider->maxValue, road.span);
+    EXPECT_EQ(Hub().trophySlider->Object().IsActive(), road.before < 50);
+    Do("quit");
+  }
+}
+
+TEST_F(SuccessScreens, TheBonusLevelIsPlayedForAVideo) {
+  WinLevel(4);
+  Do("until event GamePlay:BonusLevelPanel:Chapter1:Shown");
+  Tap("OnClickPlayBonusLevel");
+  Do("watch-ad");
+  EXPECT_EQ(Arrival(), "Level 5");
+  EXPECT_EQ(Pref("Cash"), 200);
+  EXPECT_EQ(Pref("Chapter0Level5Unlocked"), 1);
+}
+
+TEST_F(SuccessScreens, SkippingTheBonusShowsTheSuccessPanelAtOnceAndPassesOverIt) {
+  WinLevel(4);
+  Tap("OnClickSkipBonus");
+  Do("until event GamePlay:SuccessPanel:Chapter1:Level4:Shown 0.1");
+  Tap("NextLevel");
+  Do("skip-ad");
+  EXPECT_EQ(Arrival(), "Level 6");
+}
+
+TEST_F(SuccessScreens, AChaptersEndOpensItsChestAndLeadsToTheNextChapterOrTheMenu) {
+  for (const auto& [button, arrival] : {std::pair("OnClickChapterPlayBtn", "Level 7"), {"OnClickChapterLaterBtn", "menu"}}) {
+    Do("set-pref ChapterNo int 0\nset-pref Chapter1Unlocked int 0\nset-pref Chapter0Level6Completed int 0\nset-pref Cash float 0");
+    WinLevel(6);
+    Tap("OnClickOpenChest");
+    Do("until event GamePlay:ChapterPanel:Chapter1:Level6:Shown");
+    Tap(button);
+    Do("skip-ad");
+    EXPECT_EQ(Arrival(), arrival);
+    EXPECT_EQ(Pref("Cash"), 150);
+    Do("quit");
+  }
+}
+
+}  // namespace
