@@ -47,7 +47,7 @@ TEST_F(FailScreens, AfterEnoughRetriesTheNoAdsOfferComesFirstAndStillLeadsToTheR
   FailAndRetry();
   PassObjective();
   FailAndRetry();
-  Tap("RemoveAdsManager.OnClickClose");
+  Do("until event NoAds:NoAdPanel:Open 0.1");
   PassObjective();
   EXPECT_EQ(Prefs().failAdCount, 1) << "counted afresh from the offer";
 }
