@@ -134,7 +134,7 @@ void UIManager::UserReward(RewardsType reward) {
 }
 
 void UIManager::ShowNextTask(const std::string& nextTask, Ref<Sprite> icon) {
-  if (icon) nextTaskIcon->sprite = icon;
+  nextTaskIcon->sprite = icon ? icon : Sprite::Named("Icons/Goal");
   typewriter_.Kill();
   nextTaskDescription->text.clear();
   typewriter_ = tween::Text(nextTaskDescription, nextTask, TypingSeconds(nextTask, typeSpeed)).WithEase(Ease::Linear);

@@ -2,6 +2,7 @@
 #include "engine/device/settings.h"
 #include "game/core/userprefs.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/services/answer.h"
 #include "game/services/consent/ump_consent_manager.h"
 #include "game/ui/menu/main_menu_manager.h"
 #include "game/ui/panel_support.h"
@@ -49,9 +50,7 @@ void MainMenuManager::SoundValueChanged() { FlipSound(); }
 
 void MainMenuManager::RevokeConsent() {
   Show(spinner);
-  UMPConsentManager::Instance().WihtdrawConsent([self = Ref(this)](int consentStatus) {
-    if (self) self->ConsentCallback(consentStatus);
-  });
+  UMPConsentManager::Instance().WihtdrawConsent(AnswerTo(this, &MainMenuManager::ConsentCallback));
 }
 
 void MainMenuManager::ConsentCallback(int consentStatus) {
