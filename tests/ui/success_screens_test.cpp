@@ -36,8 +36,9 @@ TEST_F(SuccessScreens, EachWayOutPaysAndLeadsWhereItShould) {
     int coins;
     std::string arrival;
   };
-  for (const Way& way : {Way{"NextLevel", "skip-ad", 150, "Level 3"}, Way{"OnClickSuccessHomeBtn", "skip-ad", 150, "menu"},
-                         Way{"ReplayLevel", "", 0, "Level 2"}, Way{"OnClick2XBtn", "watch-ad", 300, "Level 3"}}) {
+  for (const Way& way :
+       {Way{"NextLevel", "skip-ad", 150, "Level 3"}, Way{"OnClickSuccessHomeBtn", "skip-ad", 150, "menu"},
+        Way{"ReplayLevel", "", 0, "Level 2"}, Way{"OnClick2XBtn", "watch-ad", 300, "Level 3"}}) {
     SCOPED_TRACE(way.button);
     Do("set-pref Cash float 50");
     WinLevel(2);
@@ -70,19 +71,17 @@ TEST_F(SuccessScreens, TrophiesAreBankedAndTheWayOnAppearsWhereverTheRoadStands)
   struct Case {
     int before;
     int after;
-    float shown;
-    float span;
+    std::string bar;
   };
-  for (const Case& road : {Case{0, 8, 8, 20}, Case{15, 23, 20, 20}, Case{25, 33, 13, 30}, Case{50, 50, 30, 30}}) {
+  for (const Case& road :
+       {Case{0, 8, "8 / 20"}, Case{15, 23, "20 / 20"}, Case{25, 33, "13 / 30"}, Case{50, 50, "hidden"}}) {
     SCOPED_TRACE(road.before);
     Do(fmt::format("set-pref Trophies int {}", road.before));
     WinLevel(1);
     Do("until button NextLevel");
     EXPECT_EQ(Pref("Trophies"), road.after);
     EXPECT_EQ(Pref("TrophiesToAdd"), 0);
-    EXPECT_EQ(Hub().trophySlider->Value(), road.shown);
-    EXPECT_EQ(Hub().trophySlider->maxValue, road.span);
-    EXPECT_EQ(Hub().trophySlider->Object().IsActive(), road.before < 50);
+    EXPECT_EQ(Hub().trophySlider->Object().IsActive() ? Hub().trophySlider->caption->text : "hidden", road.bar);
     Do("quit");
   }
 }
@@ -107,8 +106,10 @@ TEST_F(SuccessScreens, SkippingTheBonusShowsTheSuccessPanelAtOnceAndPassesOverIt
 }
 
 TEST_F(SuccessScreens, AChaptersEndOpensItsChestAndLeadsToTheNextChapterOrTheMenu) {
-  for (const auto& [button, arrival] : {std::pair("OnClickChapterPlayBtn", "Level 7"), {"OnClickChapterLaterBtn", "menu"}}) {
-    Do("set-pref ChapterNo int 0\nset-pref Chapter1Unlocked int 0\nset-pref Chapter0Level6Completed int 0\nset-pref Cash float 0");
+  for (const auto& [button, arrival] :
+       {std::pair("OnClickChapterPlayBtn", "Level 7"), {"OnClickChapterLaterBtn", "menu"}}) {
+    Do("set-pref ChapterNo int 0\nset-pref Chapter1Unlocked int 0\nset-pref Chapter0Level6Completed int 0\nset-pref "
+       "Cash float 0");
     WinLevel(6);
     Tap("OnClickOpenChest");
     Do("until event GamePlay:ChapterPanel:Chapter1:Level6:Shown");

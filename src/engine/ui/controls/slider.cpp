@@ -1,6 +1,7 @@
 #include "engine/ui/controls/slider.h"
 
 #include "engine/content/schema.h"
+#include "engine/ui/label.h"
 
 namespace engine {
 namespace {
@@ -15,7 +16,7 @@ void Slider::Describe(Schema<Slider>& schema) {
   using Self = Slider;
   schema.Extends<Control>();
   schema.Fields<&Self::fill, &Self::handle, &Self::minValue, &Self::maxValue, &Self::value_, &Self::wholeNumbers,
-                &Self::onValueChanged>();
+                &Self::caption, &Self::onValueChanged>();
   schema.Operations<&Self::SetValue>();
 }
 
@@ -36,6 +37,7 @@ float Slider::Oriented(float share) const {
 }
 
 bool Slider::Arrange(Rect&) {
+  if (caption) caption->text = fmt::format("{:.0f} / {:.0f}", Value(), maxValue);
   const float share = FillAmount();
   if (fill) fill->SetFillAmount(share);
   if (!handle) return false;

@@ -5,13 +5,16 @@
 
 namespace engine {
 
+class Label;
+
 /// A value in a range, shown by a fill and a handle. One that is not interactable is a progress bar.
 class Slider : public Control {
  public:
   static void Describe(Schema<Slider>& schema);
 
-  Ref<Picture> fill;  ///< Its `fill` gives the slider's direction.
-  Ref<Rect> handle;   ///< Travels from end to end of its parent.
+  Ref<Picture> fill;   ///< Its `fill` gives the slider's direction.
+  Ref<Rect> handle;    ///< Travels from end to end of its parent.
+  Ref<Label> caption;  ///< Reads "7 / 10".
   float minValue = 0;
   float maxValue = 1;
   bool wholeNumbers = false;
