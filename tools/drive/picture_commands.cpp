@@ -1,3 +1,4 @@
+#include "drive/bot/bot.h"
 #include "drive/commands.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/gl/vertex_array.h"
@@ -12,6 +13,25 @@ void Screenshot(Call& call) {
   call.driver.App();
   call.driver.NeedGraphics();
   Graphics::Screenshot().SavePng(call.words[0]);
+}
+
+void Film(Call& call) {
+  constexpr int kColumns = 6;
+  const int count = std::clamp(static_cast<int>(call.Number(1)), 1, 60);
+  call.driver.App();
+  call.driver.NeedGraphics();
+
+  const glm::ivec2 cell = call.driver.GetOptions().size;
+  Image sheet(cell * glm::ivec2(std::min(count, kColumns), (count - 1) / kColumns + 1), kBlack);
+  Bot bot(call.driver, Bot::Style::Win);
+  for (int shot = 0; shot < count; ++shot) {
+    for (double time = 0; time < call.Seconds(2); time += Driver::kFrameSeconds) {
+      if (Bot::IsLevelRunning()) bot.Act();
+      call.driver.Frame();
+    }
+    sheet.Paste(Graphics::Screenshot(), cell * glm::ivec2(shot % kColumns, shot / kColumns));
+  }
+  sheet.SavePng(call.words[0]);
 }
 
 double Milliseconds(const std::function<void()>& work) {
@@ -41,7 +61,9 @@ void Bench(Call& call) {
   std::vector<double> simMs;
   std::vector<double> frameMs;
   gl::DrawCount most;
+  Bot bot(call.driver, Bot::Style::Win);
   for (long frame = 0; frame < frames; ++frame) {
+    if (Bot::IsLevelRunning()) bot.Act();
     simMs.push_back(Milliseconds([&] { call.driver.Frame(); }));
     if (!call.driver.IsRunning()) Fail("the app has quit");
     frameMs.push_back(simMs.back() + Milliseconds(DrawAndFinish));
@@ -56,7 +78,8 @@ void Bench(Call& call) {
                       {"firstFrameMs", std::round(firstMs)}});
 }
 
-const Commands commands{{"screenshot FILE", Screenshot}, {"bench SECONDS fast|full", Bench}};
+const Commands commands{
+    {"screenshot FILE", Screenshot}, {"film FILE COUNT SECONDS", Film}, {"bench SECONDS fast|full", Bench}};
 
 }  // namespace
 }  // namespace drive

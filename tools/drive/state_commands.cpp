@@ -3,6 +3,8 @@
 #include "engine/scene/scene_manager.h"
 #include "game/ai/enemy_ai.h"
 #include "game/ai/fsm/base_state_machine.h"
+#include "game/level/level_controller.h"
+#include "game/level/levels_manager.h"
 #include "game/services/ads/ads_manager.h"
 
 namespace drive {
@@ -29,13 +31,14 @@ std::string MainSceneName() {
   return "";
 }
 
+Json ToJson(Vec3 point) { return {point.x, point.y, point.z}; }
+
 Json Enemies() {
   Json enemies = Json::array();
   for (const auto& enemy : SceneManager::World().GetComponentsInChildren<game::EnemyAI>()) {
-    const Vec3 at = enemy->Object().Position();
     enemies.push_back({{"character", EnumName(enemy->characterType)},
                        {"state", EnumName(enemy->GetComponent<game::FSM::BaseStateMachine>()->CurrentState()->state)},
-                       {"position", {at.x, at.y, at.z}}});
+                       {"position", ToJson(enemy->Object().Position())}});
   }
   return enemies;
 }
@@ -47,6 +50,15 @@ void ShowState(Call& call) {
   call.answer["adOpen"] = *game::AdsManager::isAdOpen;
   call.answer["objects"] = CountBelow(SceneManager::World()) - SceneManager::World().ChildCount();
   call.answer["enemies"] = Enemies();
+
+  const Ref<game::LevelsManager> hub = game::LevelsManager::Existing();
+  call.answer["levelName"] = hub && hub->curLevel ? Json(hub->curLevel->Object().name) : Json();
+  call.answer["child"] =
+      hub ? Json{{"position", ToJson(hub->Player->Position())}, {"visible", hub->Player->IsActive()}} : Json();
+  call.answer["powerUps"] = Json::array();
+  for (const game::PowerUps kind : EnumValues<game::PowerUps>()) {
+    if (hub && hub->CheckActivePowerUp(kind, true)) call.answer["powerUps"].push_back(EnumName(kind));
+  }
 }
 
 void ShowComponents(Call& call) {

@@ -5,7 +5,10 @@
 #include "engine/content/content.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/scene_manager.h"
+#include "game/core/level_sequencer.h"
 #include "game/core/scenes.h"
+#include "game/core/userprefs.h"
+#include "game/level/levels_manager.h"
 
 namespace drive {
 namespace {
@@ -37,6 +40,25 @@ Number Parsed(const std::string& word) {
   const std::optional<Number> number = ParseNumber<Number>(word);
   if (!number) Fail("'{}' is not a number of that type", word);
   return *number;
+}
+
+/// Starts it at once, from the saved data as it is but for the place in the chapters.
+void OpenLevel(Call& call) {
+  if (!call.driver.IsRunning()) OpenScene(call.driver, "Day");
+  const std::vector<game::ChapterLevels>& chapters = game::LevelSequencer::Sequencer().chapters;
+  for (int chapter = 0; chapter < std::ssize(chapters); ++chapter) {
+    const std::vector<std::string>& names = chapters[chapter].LevelStrings;
+    const auto found = std::ranges::find(names, call.words[0]);
+    if (found == names.end()) continue;
+
+    game::Userprefs& prefs = game::Userprefs::Instance();
+    prefs.levelPrefs.MoveTo(chapter, static_cast<int>(found - names.begin()) + 1);
+    prefs.ShowMainMenu = false;
+    Clock::SetTimeScale(1);
+    OpenScene(call.driver, "GamePlay");
+    return call.driver.Until([] { return game::LevelsManager::Instance().HasStarted(); }, 5, "the level");
+  }
+  Fail("no chapter has the level '{}'", call.words[0]);
 }
 
 void SetPref(Call& call) {
@@ -81,6 +103,7 @@ void SetSwitch(Call& call) {
 const Commands commands{
     {"launch", Launch},
     {"open SCENE", [](Call& call) { OpenScene(call.driver, call.words[0]); }},
+    {"level NAME", OpenLevel},
     {"quit", [](Call& call) { call.driver.Quit(); }},
     {"kill", Kill},
     {"set-pref KEY int|float|string VALUE", SetPref},

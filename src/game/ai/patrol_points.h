@@ -26,6 +26,7 @@ class PatrolPoints : public Component {
   /// The current point, after which the next is current.
   Transform& GetNext();
   void GetNextPointOnExit();
+  float WaitLeft() const { return waitLeft_; }
 
   /// True once, when the agent has arrived and has waited there. To be asked at every step.
   bool HasReached(NavAgent& agent);

@@ -82,6 +82,8 @@ class LevelsManager : public GenericSingleton<LevelsManager> {
   int levelIndex = 1;         ///< Its number in its chapter; after a success, the next one's.
   bool DeathTrigger = false;  ///< A deadly contact is ending the attempt.
 
+  bool HasStarted() const { return hasStarted_; }
+
   /// Whether it is won, lost, or being lost to a deadly contact.
   bool HasAttemptEnded() const { return outcome_ != Outcome::Open || DeathTrigger; }
 
