@@ -65,7 +65,8 @@ TEST_F(FailScreens, ASecondFailOfOneAttemptTakesNoSecondLife) {
 }
 
 TEST_F(FailScreens, AVideoRevivesAChildWhoHadTheItem) {
-  for (const auto& [button, powerUp] : {std::pair("OnClickReviveButton", false), {"OnClickReviveWithPowerUpButton", true}}) {
+  for (const auto& [button, powerUp] :
+       {std::pair("OnClickReviveButton", false), {"OnClickReviveWithPowerUpButton", true}}) {
     StartLevel();
     FailWithTheItem();
     Tap(button);

@@ -66,7 +66,8 @@ TEST_F(Hud, PauseFreezesTheGameAndItsSwitchesAgreeWithTheMenus) {
 
 TEST_F(Hud, PauseLeadsToARetryAndHomeEachBehindAnInterstitial) {
   StartLevel(2);
-  Do("tap OnClickPauseBtn\nwait 0.5\ntap RetryLevel\nskip-ad\nuntil event GamePlay:GamePlayPanel:Chapter1:Level2:RetryLevel");
+  Do("tap OnClickPauseBtn\nwait 0.5\ntap RetryLevel\nskip-ad\nuntil event "
+     "GamePlay:GamePlayPanel:Chapter1:Level2:RetryLevel");
   PassObjective();
   Do("wait 12\ntap OnClickPauseBtn\nwait 0.5\ntap OnClickPausePanelHomeBtn\nskip-ad\nuntil button OnClickPlayBtn");
   EXPECT_EQ(Do("state")["timeScale"], 1);

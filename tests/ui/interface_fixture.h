@@ -36,7 +36,9 @@ class InterfaceTest : public DriveTest {
   }
 
   /// To the menu, once the ads have had time to load.
-  void Launch(int level = 1) { Do(fmt::format("set-pref levelNo int {}\nlaunch\nuntil button OnClickPlayBtn\nwait 12", level)); }
+  void Launch(int level = 1) {
+    Do(fmt::format("set-pref levelNo int {}\nlaunch\nuntil button OnClickPlayBtn\nwait 12", level));
+  }
 
   void PassObjective() { Do("until button FadeObjects\ntap FadeObjects\nwait 1"); }
 

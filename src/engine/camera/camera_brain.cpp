@@ -41,7 +41,7 @@ void CameraBrain::Show(Ref<VirtualCamera> camera, Vec3 shake) {
   shown_ = IsBlending() ? Blend(from_, to, Eased(blendEase, blended_ / blendLength_)) : to;
 
   Object().SetPose(shown_->position + shown_->rotation * shake, shown_->rotation);
-  if (const Ref<Camera> lens = GetComponent<Camera>()) lens->fieldOfView = shown_->fieldOfView;
+  if (const Ref<Camera> lens = GetComponent<Camera>()) lens->fieldOfView = shown_->fieldOfView * fieldOfViewScale;
 }
 
 // The camera that is left goes on moving during the blend, unless it is gone or was itself only half reached.

@@ -12,6 +12,7 @@ class CameraBrain : public Component {
   static void Describe(Schema<CameraBrain>& schema);
 
   float blendTime = 1;
+  float fieldOfViewScale = 1;  ///< Widens every shot.
   Ease blendEase = Ease::InOutSine;
   LayerMask layers = LayerMask::All();  ///< Of the virtual cameras that it heeds.
 

@@ -1,6 +1,7 @@
 #include "game/level/scene_utilities.h"
 
 #include "engine/camera/camera.h"
+#include "engine/camera/camera_brain.h"
 #include "engine/device/screen.h"
 #include "engine/render/renderer.h"
 
@@ -20,7 +21,10 @@ void CameraScalar::Describe(Schema<CameraScalar>& schema) { schema.RequiredField
 
 float CameraScalar::curRatio() { return Screen::Aspect(); }
 
-void CameraScalar::OnStart() { camera->fieldOfView *= deltaRatio(); }
+void CameraScalar::OnStart() {
+  camera->fieldOfView *= deltaRatio();
+  if (const Ref<CameraBrain> brain = camera->GetComponent<CameraBrain>()) brain->fieldOfViewScale = deltaRatio();
+}
 
 void RotateUIGlow::Describe(Schema<RotateUIGlow>& schema) {
   schema.Fields<&RotateUIGlow::speed>();

@@ -23,7 +23,8 @@ void ReportPanelEvent(std::string_view panel, std::string_view action) {
 }
 
 void ReportLevelEvent(std::string_view panel, std::string_view action) {
-  ReportEvent(fmt::format("GamePlay:{}:Level{}:{}", panel, Userprefs::Instance().levelPrefs.unlockedLevel.Get(), action));
+  ReportEvent(
+      fmt::format("GamePlay:{}:Level{}:{}", panel, Userprefs::Instance().levelPrefs.unlockedLevel.Get(), action));
 }
 
 void AskForVideo(RewardsType reward) { AdsManager::Instance().ShowRewardedAd(reward, EnumName(reward), nullptr, true); }

@@ -73,7 +73,8 @@ void UIManager::RetryLevelFail() {
   Userprefs& prefs = Userprefs::Instance();
   if (prefs.levelPrefs.unlockedLevel < prefs.IAdSkipFail || prefs.playerLives != 0) {
     RetryLevelCallbackFail();
-  } else if (prefs.failAdCount < prefs.noAdsPopupRepeat || prefs.RemoveAdsReward || prefs.GetValue("RemoveAds", false)) {
+  } else if (prefs.failAdCount < prefs.noAdsPopupRepeat || prefs.RemoveAdsReward ||
+             prefs.GetValue("RemoveAds", false)) {
     AfterInterstitial("RetryLevelFail", [this] { RetryLevelCallbackFail(); });
   } else {
     prefs.failAdCount = 0;

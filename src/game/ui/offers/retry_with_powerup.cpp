@@ -37,7 +37,8 @@ void RetryWithPowerup::OnClickPowerupWatchAd() {
 }
 
 void RetryWithPowerup::RetryReward(RewardsType reward) {
-  if (reward == RewardsType::RetryWithPowerup && offers->EquipSelected()) UIManager::Instance().RetryLevelCallbackFail();
+  if (reward == RewardsType::RetryWithPowerup && offers->EquipSelected())
+    UIManager::Instance().RetryLevelCallbackFail();
 }
 
 }  // namespace game
