@@ -36,9 +36,11 @@ bool CanSteer() {
          UIManager::Instance().joystickRef->IsUsable();
 }
 
-Vec2 AsStick(Vec3 direction) {
+/// The tilt that covers `way` in one tick, or as much of it as can be.
+Vec2 AsStick(Vec3 way) {
+  const float tilt = std::clamp(glm::length(way) / (ChildSpeed() * Forecast::kTick) * 1.25f, 0.4f, 1.f);
   const Vec3 right = Normalized(Flat(Camera::Main()->Object().Right()));
-  return Normalized(Vec2(glm::dot(direction, right), glm::dot(direction, FromYaw(-90) * right)));
+  return Normalized(Vec2(glm::dot(way, right), glm::dot(way, FromYaw(-90) * right))) * tilt;
 }
 
 Ref<SceneObject> Nearest(const std::vector<Ref<SceneObject>>& objects) {

@@ -29,7 +29,7 @@ class Search {
       if (std::ranges::find(moves_, move) == moves_.end()) moves_.push_back(move);
     }
     // Short steps get it through narrow places.
-    moves_.insert(moves_.end(), {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0, 0}});
+    for (int around = 0; around < 9; ++around) moves_.emplace_back(around % 3 - 1, around / 3 - 1);
   }
 
   std::optional<Vec3> Run() {
@@ -101,7 +101,12 @@ class Search {
     const float beside = glm::radians(Angle(place - pose.position, pose.forward) - watcher.halfAngle) * distance;
     const float outside = std::max(beside, distance - watcher.radius - 0.3f);
     const float sight = std::pow(InverseLerp(kMargin, 0.15f, outside), 3.f);
-    return sight > bump && plan_.IsInView(pose.position, place) ? sight : bump;
+    if (sight <= bump || plan_.IsInView(pose.position, place)) return std::max(sight, bump);
+
+    // The very edge of cover is none to rely on.
+    const Vec3 aside = FromYaw(90) * Normalized(place - pose.position) * 0.3f;
+    const bool peeksOut = plan_.IsInView(pose.position, place + aside) || plan_.IsInView(pose.position, place - aside);
+    return std::max(bump, peeksOut * sight / 4);
   }
 
   /// A chaser goes straight for the child, and veers off from what is in its way.
