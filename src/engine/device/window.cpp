@@ -6,6 +6,13 @@
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+static bool hasOpenedWindow = false;
+
+// GL drivers leak a little and are unloaded before the check, which leaves nothing to suppress them by.
+extern "C" int __lsan_is_turned_off() { return hasOpenedWindow; }
+#endif
+
 namespace engine {
 namespace {
 
@@ -69,6 +76,9 @@ struct Window::Handles {
 };
 
 Window::Window(const Options& options) : handles_(std::make_unique<Handles>()) {
+#ifdef __SANITIZE_ADDRESS__
+  hasOpenedWindow = true;
+#endif
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
