@@ -26,10 +26,11 @@ Mention MentionAt(std::string_view text) {
   return {{text.begin() + 1, end}, static_cast<std::size_t>(end - text.begin())};
 }
 
-/// "size.0" and "look.color" reach into a list or a map.
+/// "size.0" and "look.color" reach into a list or a map, and "colors.$kind" looks something up in one.
 const Node& ValueOf(std::string_view path, const Node& values, const Location& where) {
   const Node* value = &values;
-  for (const std::string_view name : Split(path, '.')) {
+  for (std::string_view name : Split(path, '.')) {
+    if (name.starts_with('$')) name = ValueOf(name.substr(1), values, where).Text();
     const auto index = value->IsList() ? ParseNumber<std::size_t>(name) : std::nullopt;
     value = index && *index < value->Items().size() ? &value->Items()[*index] : value->Find(name);
     if (!value) throw DataError(where, fmt::format("unknown parameter '{}'", path));

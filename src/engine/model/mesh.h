@@ -13,7 +13,29 @@ namespace engine {
 enum class Detail { Coarse, Fine };
 
 /// A surface that the shader paints from the position in the world, tinted by the vertex colour.
-enum class Pattern : std::uint8_t { None, Planks, Tiles, Wallpaper, Wainscot, Rug };
+enum class Pattern : std::uint8_t {
+  None,
+  Leaves,
+  // For walls.
+  Wallpaper,
+  Diamonds,
+  Spots,
+  Bricks,
+  Wainscot,
+  // For floors.
+  Rug,
+  Planks,
+  Parquet,
+  Tiles,
+  Checker,
+  Carpet,
+  Paving,
+  Sand,
+  Grass,
+};
+
+constexpr bool IsFloor(Pattern pattern) { return pattern >= Pattern::Rug; }
+constexpr bool IsWall(Pattern pattern) { return pattern >= Pattern::Wallpaper && !IsFloor(pattern); }
 
 struct Vertex {
   Vec3 position;

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 using gl::RenderTarget;
+using Purpose = WorldPainter::Purpose;
 using IconKey = std::tuple<std::string, int, int, float, float, float, float, bool>;
 
 constexpr float kDistanceInSizes = 2.5f;
@@ -62,6 +63,20 @@ View Frame(const Stage& stage, const Shot& shot) {
   return view;
 }
 
+RenderTarget Expose(const Stage& stage, const View& view, glm::ivec2 pixels, Purpose purpose) {
+  const RenderTarget smooth(pixels, RenderTarget::Kind::Multisampled);
+  {
+    const RenderTarget::Scope scope(smooth);
+    gl::Clear(kClear);
+    WorldPainter painter(purpose);
+    if (!stage.items.empty()) painter.Draw(stage, view, Quality::Full);
+  }
+  RenderTarget photograph(pixels, RenderTarget::Kind::Flat);
+  const RenderTarget::Scope scope(photograph);
+  smooth.CopyOut();
+  return photograph;
+}
+
 }  // namespace
 
 std::unique_ptr<SceneObject> Studio::BuildSubject(const std::string& contentName) {
@@ -76,18 +91,16 @@ Bounds Studio::Measure(SceneObject& subject) { return BoundsOf(WholeStage(subjec
 RenderTarget Studio::Photograph(SceneObject& subject, const Shot& shot) {
   Stage stage = WholeStage(subject, FacingOf(shot));
   stage.daylight = {.toSun = FromYaw(180 - shot.yaw) * Vec3(0.4f, 0.7f, -0.62f)};
+  return Expose(stage, Frame(stage, shot), shot.pixels, shot.groundShadow ? Purpose::Display : Purpose::Portrait);
+}
 
-  const RenderTarget smooth(shot.pixels, RenderTarget::Kind::Multisampled);
-  {
-    const RenderTarget::Scope scope(smooth);
-    gl::Clear(kClear);
-    WorldPainter painter(shot.groundShadow ? WorldPainter::Purpose::Display : WorldPainter::Purpose::Portrait);
-    if (!stage.items.empty()) painter.Draw(stage, Frame(stage, shot), Quality::Full);
-  }
-  RenderTarget photograph(shot.pixels, RenderTarget::Kind::Flat);
-  const RenderTarget::Scope scope(photograph);
-  smooth.CopyOut();
-  return photograph;
+RenderTarget Studio::PhotographFromAbove(SceneObject& subject, const Bounds& area, float pixelsPerMetre) {
+  constexpr float kHeight = 50;
+  const Quat down = FromEuler({90, 0, 0});
+  const Vec2 half = Vec2(area.Size().x, area.Size().z) / 2.0f;
+  const View view{glm::translate(glm::mat4_cast(glm::conjugate(down)), -area.Center() - kUp * kHeight),
+                  glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, 0.0f, 2 * kHeight)};
+  return Expose(WholeStage(subject, down), view, half * 2.0f * pixelsPerMetre, Purpose::Portrait);
 }
 
 const gl::Texture& Studio::Icon(const std::string& contentName, const Shot& shot) {

@@ -30,6 +30,9 @@ class Studio {
   /// The subject may be asleep, and may have been posed.
   static gl::RenderTarget Photograph(SceneObject& subject, const Shot& shot);
 
+  /// The part of the subject that lies in `area`, without perspective and with +z at the top.
+  static gl::RenderTarget PhotographFromAbove(SceneObject& subject, const Bounds& area, float pixelsPerMetre);
+
   /// A model or template, photographed once a run for each way of seeing it. The bottom is at v = 0.
   static const gl::Texture& Icon(const std::string& contentName, const Shot& shot = {});
 };

@@ -82,10 +82,6 @@ void Blur(const gl::RenderTarget& source, const gl::RenderTarget& target, Vec2 s
   tools->square.Draw(tools->square.Runs().front());
 }
 
-bool IsFloor(Pattern pattern) {
-  return pattern == Pattern::Planks || pattern == Pattern::Tiles || pattern == Pattern::Rug;
-}
-
 }  // namespace
 
 void ContactMap::Draw(const Items& standing, const Bounds& region) {

@@ -27,6 +27,20 @@ float Zigzag(float x) { return abs(fract(x) - .5); }
 // A sine of period 1, near enough.
 float Wave(float x) { return smoothstep(0., .5, Zigzag(x)) * 2. - 1.; }
 
+// How far it is to the one spot in each unit square, and a number of that spot's own.
+vec2 Scatter(vec2 p) {
+  float luck = Hash(floor(p));
+  return vec2(length(fract(p) - .3 - .4 * vec2(luck, fract(luck * 17.))), fract(luck * 91.));
+}
+
+// Blocks of that size in staggered rows, each of its own shade, with joints of another colour.
+vec3 Bond(vec3 base, vec3 joint, vec2 at, vec2 size, float corner) {
+  vec2 block = at / size;
+  block.x += floor(block.y) * .5;
+  float outside = length(max((abs(fract(block) - .5) - .5) * size + corner + .012, 0.));
+  return base * mix(mix(vec3(.9, .87, .9), vec3(1.06), Hash(floor(block))), joint, Edge(outside, corner));
+}
+
 vec3 Patterned(vec3 base) {
 #if defined(Planks)
   vec2 plank = vec2(0, world.z / .34);
@@ -41,6 +55,43 @@ vec3 Patterned(vec3 base) {
   vec3 face = mix(vec3(1), vec3(.444, .757, 1.145), mod(floor(tile.x) + floor(tile.y), 2.));
   float outside = length(max(abs(fract(tile) - .5) - .4, 0.));
   return base * mix(face, vec3(.758, .844, 1.035), Edge(outside, .082));
+#elif defined(Parquet)
+  vec2 square = world.xz / .7;
+  float across = mod(floor(square.x) + floor(square.y), 2.), slat = mix(square.x, square.y, across) * 3.;
+  base *= mix(vec3(.9, .86, .82), vec3(1.05), Hash(floor(square) + floor(slat) * 7.) * .6 + across * .4);
+  vec2 toSeam = (.5 - abs(fract(square * mix(vec2(3, 1), vec2(1, 3), across)) - .5)) * mix(vec2(.23, .7), vec2(.7, .23), across);
+  return base * mix(vec3(.78, .68, .62), vec3(1), Edge(min(toSeam.x, toSeam.y), .006));
+#elif defined(Checker)
+  vec2 tile = world.xz / .5;
+  vec3 face = mix(base, mix(base, vec3(1, .95, .86), .6), mod(floor(tile.x) + floor(tile.y), 2.));
+  return mix(face, base * .86, Edge(length(max(abs(fract(tile) - .5) - .41, 0.)), .075));
+#elif defined(Carpet)
+  vec2 lattice = vec2(Zigzag((world.x + world.z) / .9), Zigzag((world.x - world.z) / .9));
+  base *= mix(1., .92, Edge(max(lattice.x, lattice.y), .47));
+  return mix(base * 1.12 + .07, base, Edge(length(lattice), .085));
+#elif defined(Paving)
+  return Bond(base, vec3(.72, .66, .74), world.xz, vec2(.7, .5), .07);
+#elif defined(Sand)
+  vec2 grain = Scatter(world.xz * 3.5);
+  base *= 1. + .035 * Wave(world.z * 1.1 + Wave(world.x * .33) * .22 + world.x * .2);
+  return base * mix(mix(vec3(.86, .83, .86), vec3(1.14), step(.5, grain.y)), vec3(1), Edge(grain.x, .07));
+#elif defined(Grass)
+  vec2 tuft = Scatter(world.xz * vec2(4.4, 2.6)), daisy = Scatter(world.xz * 1.1 + 40.);
+  base *= mix(vec3(.9, .94, .95), vec3(1.08, 1.04, .98), smoothstep(.23, .27, Zigzag(world.x / 2. + .25)));
+  base *= mix(mix(vec3(.76, .86, .86), vec3(1.24, 1.12, 1.), step(.55, tuft.y)), vec3(1), Edge(tuft.x, .1));
+  return mix(mix(vec3(1, .7, .1), vec3(1), Edge(daisy.x, .018)), base, max(Edge(daisy.x, .046), step(.4, daisy.y)));
+#elif defined(Leaves)
+  vec2 leaf = Scatter(vec2(world.x + world.z * .45, world.y + world.z * .9) * 6.);
+  return base * mix(mix(vec3(.76, .86, .9), vec3(1.4, 1.22, 1.), step(.45, leaf.y)), vec3(1), Edge(leaf.x, .27));
+#elif defined(Bricks)
+  return Bond(base, vec3(1.16, 1.2, 1.22), vec2(world.x + world.z, world.y), vec2(.42, .215), .025);
+#elif defined(Diamonds)
+  float fromMiddle = Zigzag((world.x + world.z) / .4) + Zigzag(world.y / .56);
+  return mix(vec3(1, .96, .88), mix(base, base * 1.13 + .05, Edge(fromMiddle, .5)), Edge(fromMiddle, .09));
+#elif defined(Spots)
+  float row = world.y / .3;
+  float toSpot = length(vec2(Zigzag((world.x + world.z) / .44 + floor(row) * .5) * .44, Zigzag(row) * .3));
+  return mix(mix(base, vec3(1, .96, .88), .6), base, Edge(toSpot, .07));
 #elif defined(Wallpaper)
   float stripe = (world.x + world.z) / .4;
   base = mix(base, base * 1.13 + .05, Edge(Zigzag(stripe), .25));

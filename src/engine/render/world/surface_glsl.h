@@ -132,7 +132,7 @@ float Sunlit() {
 }
 
 float HemmedIn() {
-#if defined(Planks) || defined(Tiles) || defined(Rug) || defined(Floor) || defined(ShadowCatcher)
+#if defined(Floor) || defined(ShadowCatcher)
   return texture(contactMap, world.xz * contactMapping.xy + contactMapping.zw).r * step(abs(world.y), .1);
 #else
   return 0.;

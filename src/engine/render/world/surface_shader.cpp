@@ -29,6 +29,8 @@ PerRun<Material> plain;
 
 Vec3 Linear(Color color) { return color.Rgb() * color.Rgb(); }
 
+std::string VariantOf(Pattern pattern) { return EnumName(pattern) + (IsFloor(pattern) ? "\n#define Floor" : ""); }
+
 const gl::Program& UseVariant(const std::string& pattern, std::string_view lighting, int taps = 0) {
   const VariantKey key{pattern, lighting, taps};
   auto found = programs->find(key);
@@ -84,12 +86,12 @@ void SurfaceShader::Use(const Stage::Item& item, Pattern pattern) const {
   const Material& material = item.Look();
   if (material.unlit) return UseUnlit(*item.geometry, material, worldToClip_, item.placement);
   const float usualRim = item.isPosed ? kCharacterRim : item.renderer->still ? kStillRim : kPropRim;
-  UseLit(material.texture != Motif::None ? EnumName(material.texture) : EnumName(pattern), material, item.placement,
+  UseLit(material.texture != Motif::None ? EnumName(material.texture) : VariantOf(pattern), material, item.placement,
          material.rim.value_or(pattern == Pattern::None ? usualRim : kStillRim), IsCloseUp(item));
 }
 
 void SurfaceShader::UseForStills(Pattern pattern) const {
-  UseLit(EnumName(pattern), *plain, Mat4(1), kStillRim, false);
+  UseLit(VariantOf(pattern), *plain, Mat4(1), kStillRim, false);
 }
 
 void SurfaceShader::DrawShadowCatcher(Geometry& ground) const {

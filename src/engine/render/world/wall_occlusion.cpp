@@ -11,7 +11,7 @@ constexpr float kStrength = 0.8f;
 std::vector<std::uint32_t> WallVertices(const Geometry& geometry) {
   std::vector<std::uint32_t> found;
   for (const Geometry::Run& run : geometry.Runs()) {
-    if (run.pattern != Pattern::Wallpaper && run.pattern != Pattern::Wainscot) continue;
+    if (!IsWall(run.pattern)) continue;
     const auto first = geometry.Indices().begin() + run.firstIndex;
     found.insert(found.end(), first, first + run.indexCount);
   }

@@ -131,7 +131,10 @@ Bounds WorldPainter::ShadowRegion(const Stage& stage, Vec3 focus) {
   }
   Bounds level;
   for (const Stage::Item& item : stage.items) {
-    if (item.isStill) level.Add(item.bounds);
+    // Ground without shadows of its own may reach to the horizon.
+    const bool isHorizon =
+        item.bounds.Size().x > kRegionSpan && std::ranges::none_of(item.geometry->Runs(), &Geometry::Run::castsShadow);
+    if (item.isStill && !isHorizon) level.Add(item.bounds);
   }
   const bool fitsWhole = std::max(level.Size().x, level.Size().z) <= kRegionSpan;
   if (!level.IsEmpty() && fitsWhole && Grown(level, kRegionSlack).Contains(focus)) return Grown(level, 0.5f);
