@@ -35,7 +35,7 @@ void Userprefs::Init() {
   Wrapper::SetWrapperStatus();
 }
 
-int Userprefs::InitialPowerUpCounter() { return PowerupsStatus_SO::Data().initialPowerUpCounter; }
+int Userprefs::InitialPowerUpCounter() { return PowerupsStatus_SO::Authored().initialPowerUpCounter; }
 
 void Userprefs::SavePrefs() { Preferences::Current().RequestFlush(); }
 

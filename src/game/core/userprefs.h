@@ -170,6 +170,8 @@ class Userprefs {
   const Saved<int> CurrentLevelXP{"CurrentLevelXP"};
   const Saved<int> TotalXPEarned{"TotalXPEarned"};
 
+  bool IsPowerUpUnlocked(PowerUps power) const;
+  void SetPowerUpUnlocked(PowerUps power);
   bool WasButtonClicked(PowerUps pwrupType) const;
   void SetPwrUpButtonClickedState(PowerUps pwrupType);
 

@@ -26,6 +26,7 @@ Saved<int> TrophyClaim(int index, TR_RewardTypes type) { return Key("TR_{}{}", t
 Saved<bool> TrophyVideo(int index) { return Key<bool>("TR_AdItem_{}", index); }
 Saved<int> StarClaim(int index, TR_RewardTypes type) { return Key("Quests_{}{}", type, index); }
 Saved<int> PowerUpOpened(PowerUps power) { return Key("Powerup:{}:Clicked", power); }
+Saved<bool> PowerUpUnlocked(PowerUps power) { return Key<bool>("Powerup:{}:Unlocked", power); }
 Saved<bool> Bought(CustomTypes slot, int variation) { return Key<bool>("{}{}_Bought", slot, variation); }
 Saved<int> Worn(CustomTypes slot) { return Key("{}_LastSelected", slot); }
 
@@ -112,6 +113,8 @@ void Userprefs::DeleteWeeklyQuestTypeCounter(QuestsType type) { QuestCounter("We
 Date Userprefs::GetStartTimer_Week() const { return ReadDate("Week", std::chrono::year(2024) / 2 / 13); }
 void Userprefs::SetStartTimer_Week(Date date) { WriteDate("Week", date); }
 
+bool Userprefs::IsPowerUpUnlocked(PowerUps power) const { return PowerUpUnlocked(power); }
+void Userprefs::SetPowerUpUnlocked(PowerUps power) { PowerUpUnlocked(power) = true; }
 bool Userprefs::WasButtonClicked(PowerUps pwrupType) const { return PowerUpOpened(pwrupType).Exists(); }
 void Userprefs::SetPwrUpButtonClickedState(PowerUps pwrupType) { PowerUpOpened(pwrupType) = 1; }
 

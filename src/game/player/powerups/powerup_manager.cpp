@@ -7,7 +7,7 @@ namespace {
 
 const Registered<PowerupManager> registered;
 
-const PowerupsStatus_SO& Catalogue() { return PowerupsStatus_SO::Data(); }
+const PowerupsStatus_SO& Catalogue() { return PowerupsStatus_SO::powerups(); }
 
 }  // namespace
 
@@ -17,7 +17,7 @@ bool PowerupManager::CheckIfLegendary(PowerUps type) const { return Catalogue().
 
 std::string PowerupManager::GetPowerUpName(PowerUps type) const { return Catalogue().RowOf(type).name; }
 
-std::string PowerupManager::GetPowerUpInfo(PowerUps type) const { return Catalogue().RowOf(type).info; }
+std::string PowerupManager::GetPowerUpInfo(PowerUps type) const { return Catalogue().GetInfoText(type); }
 
 int PowerupManager::GetUnlockedCount() const {
   return std::ranges::count(Catalogue().powerUps, PowerupStatus::Unlocked, &PowersUps::powerupStatus);

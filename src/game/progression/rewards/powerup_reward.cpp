@@ -1,0 +1,7 @@
+#include "game/progression/rewards/powerup_reward.h"
+
+namespace game {
+
+const Registered<PowerupReward> registered;
+
+}  // namespace game
