@@ -89,8 +89,8 @@ TEST_F(ContentFormat, ReadsEveryKindOfField) {
 TEST_F(ContentFormat, ATemplateStartsFromAnotherAndOverridesPartsOfIt) {
   content.Add("Bulk", "{partial: true, flavour: Cherry, count: 12}");
   content.Add("Shop", R"(
-    params: {owner: , width: 4, sign: $owner's}
-    Bakery: {sign: $sign, heat: 100, orders: [Plain, Plain]}
+    params: {owner: , width: 4, sign: $owner's, heats: {Bob: 50, Ann: 100}}
+    Bakery: {sign: $sign, heat: $(heats.$owner), orders: [Plain, Plain]}
     children:
       Door: {at: [=$width / 2, 0, 0], children: {Bell: }}
       Cellar:

@@ -3,6 +3,7 @@
 #include "engine/render/studio.h"
 #include "game/ai/pets/pet_spawner.h"
 #include "game/level/level_controller.h"
+#include "game/level/wall_transparency.h"
 
 namespace drive {
 namespace {
@@ -112,7 +113,7 @@ std::vector<Tile> DrawPlan(Driver& driver, const std::string& name, std::size_t 
     for (const Ref<Collider>& collider : object.GetComponents<Collider>()) {
       if (object.tag == "Ground") {
         floor.Add(collider->WorldBounds());
-      } else if (collider->WorldBounds().min.y < 1) {
+      } else if (collider->WorldBounds().min.y < 1 && !object.GetComponent<game::WallTransparency>()) {
         colliders.push_back(collider);
       }
     }

@@ -70,13 +70,17 @@ void UseUnlit(const Geometry& geometry, const Material& material, const Mat4& wo
 SurfaceShader::SurfaceShader(const View& view, const Light& light)
     : worldToClip_(view.WorldToClip()), eye_(view.Eye()), light_(light) {
   std::vector<const Lamp*> lamps = light.stage->lamps;
-  std::ranges::sort(lamps, {}, [&](const Lamp* lamp) { return glm::distance(lamp->Object().Position(), light.focus); });
-  const Frustum frustum(worldToClip_);
+  const auto farness = [&](const Lamp* lamp) {
+    return glm::distance(lamp->Object().Position(), light.focus) - lamp->range / 2;
+  };
+  std::ranges::sort(lamps, {}, farness);
+
+  // A lamp dims as it comes close to losing its place, so that none is seen to go out.
+  const float limit = lamps.size() > kMostLamps ? farness(lamps[kMostLamps]) : std::numeric_limits<float>::max();
+  lamps.resize(std::min(lamps.size(), kMostLamps));
   for (const Lamp* lamp : lamps) {
-    const Vec3 place = lamp->Object().Position();
-    if (lampPlaces_.size() == kMostLamps || !frustum.Touches(Bounds::Around(place, Vec3(lamp->range * 2)))) continue;
-    lampPlaces_.emplace_back(place, 1 / std::max(lamp->range * lamp->range, 1e-4f));
-    lampColors_.emplace_back(Linear(lamp->color) * lamp->intensity, 0);
+    lampPlaces_.emplace_back(lamp->Object().Position(), 1 / std::max(lamp->range * lamp->range, 1e-4f));
+    lampColors_.emplace_back(Linear(lamp->color) * lamp->intensity * Clamp01(limit - farness(lamp)), 0);
   }
   lampPlaces_.resize(kMostLamps);
   lampColors_.resize(kMostLamps);
