@@ -3,6 +3,7 @@
 #include "engine/ui/controls/joystick.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "game/level/cut_scenes.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/level/references.h"
@@ -26,6 +27,12 @@ void OptionsController::Describe(Schema<OptionsController>& schema) {
   schema.Operations<&Self::OnClick_ChooseOption>();
 }
 
+void OptionsController::OnEnable() {
+  WhileEnabled(LevelsManager::LevelFail, &OptionsController::Close);
+  WhileEnabled(LevelsManager::Revive, &OptionsController::Resume);
+  WhileEnabled(LevelsManager::NextTask, &OptionsController::Resume);
+}
+
 void OptionsController::OnStart() {
   if (!*instance) *instance = this;
 }
@@ -38,7 +45,34 @@ Ref<SceneObject> OptionsController::Entry(const std::vector<Ref<SceneObject>>& l
   return currentPrankIndex >= 0 && currentPrankIndex < std::ssize(list) ? list[currentPrankIndex] : nullptr;
 }
 
+void OptionsController::Close() {
+  CollectableTrigger = TargetTrigger = false;
+  OptionsPanel->SetActive(false);
+}
+
+/// Gives back all that a choice has taken away.
+void OptionsController::Resume() {
+  if (!std::exchange(hasTakenControl_, false)) return;
+  if (const Ref<SceneObject> cutScene = std::exchange(cutScene_, nullptr)) {
+    cutScene->SetActive(false);
+    LevelsManager::Instance().curLevel->DisableCutSceneNPCs();
+  }
+  EnablePlayerControl();
+  orignalPipkin->SetActive(true);
+  SetActiveIfSet(Arrow, true);
+  HudUI->SetActive(true);
+}
+
+void OptionsController::PlayCutScene(SceneObject& cutScene) {
+  Close();
+  ShowCamera(false);
+  orignalPipkin->SetActive(false);
+  cutScene_ = cutScene;
+  game::PlayCutScene(*cutScene.GetComponent<TimelinePlayer>());
+}
+
 void OptionsController::ShowOptions() {
+  hasTakenControl_ = true;
   GetIcons();
   OptionsPanel->SetActive(true);
   orignalPipkin->SetActive(false);
@@ -60,6 +94,7 @@ void OptionsController::ShowCamera(bool shown) {
 }
 
 void OptionsController::DisablePlayerControl() {
+  hasTakenControl_ = true;
   ShowCamera(true);
   PlayerControllPanel->SetActive(false);
   if (!TargetTrigger) return;
@@ -76,27 +111,23 @@ void OptionsController::EnablePlayerControl() {
 }
 
 void OptionsController::OnClick_ChooseOption(int index) {
-  if (!CollectableTrigger && !TargetTrigger) return;
+  if (!IsOpen()) return;
   Clock::SetTimeScale(1);
   CollectableTrigger ? ChooseAtItem(index) : ChooseAtTarget(index);
 }
 
 void OptionsController::ChooseAtItem(int index) {
   if (index == AtItem().correctOption) {
-    EnablePlayerControl();
-    orignalPipkin->SetActive(true);
-    SetActiveIfSet(Arrow, true);
-    HudUI->SetActive(true);
+    Close();
+    Resume();
     return CallLater<&OptionsController::Collectable_AutoCollect>(0.1f);
   }
 
   Task().collectObject->SetActive(false);
-  OptionsPanel->SetActive(false);
   SceneObject& actor = *References::Instance().GetReference("Pipkin");
   actor.SetActive(true);
   actor.SetPose(orignalPipkin->Position(), orignalPipkin->Rotation());
-  orignalPipkin->SetActive(false);
-  Entry(AtItem().failureTimeline)->SetActive(true);
+  PlayCutScene(*Entry(AtItem().failureTimeline));
 }
 
 void OptionsController::ChooseAtTarget(int index) {
@@ -104,14 +135,16 @@ void OptionsController::ChooseAtTarget(int index) {
   const bool isRight = index == record.correctOption;
   const Ref<SceneObject> cutScene = Entry(isRight ? record.successTimeline : record.failureTimeline);
   if (!cutScene) return Log::Warning("{} Timeline Null", isRight ? "Success" : "Failure");
-  OptionsPanel->SetActive(false);
-  cutScene->SetActive(true);
+  LevelsManager::Instance().curLevel->activethrowable->SetActive(false);
+  SetActiveIfSet(Arrow, false);
+  PlayCutScene(*cutScene);
 }
 
 void OptionsController::Collectable_AutoCollect() {
   LevelsManager::PlayerItemCollected(LevelsManager::Instance().curLevel->curTaskIndex);
   collisionController->CollectParticle();
   LevelsManager::NotifySubscribers(GameStates::Collected);
+  collisionController->AnimationEvent.Invoke(PlayerStates::HoldMove);
   Task().collectObject->SetActive(false);
 }
 

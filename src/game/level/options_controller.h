@@ -44,6 +44,7 @@ class OptionsController : public Component {
   bool CollectableTrigger = false;  ///< The choice is at the item,
   bool TargetTrigger = false;       ///< or at the target.
 
+  bool IsOpen() const { return CollectableTrigger || TargetTrigger; }
   void ShowOptions();
   void GetIcons();
   void DisablePlayerControl();
@@ -52,7 +53,11 @@ class OptionsController : public Component {
   void Collectable_AutoCollect();
 
  private:
+  void OnEnable() override;
   void OnStart() override;
+  void Close();
+  void Resume();
+  void PlayCutScene(SceneObject& cutScene);
 
   const OptionsOnCollectable& AtItem() const;
   Ref<SceneObject> Entry(const std::vector<Ref<SceneObject>>& list) const;
@@ -60,6 +65,9 @@ class OptionsController : public Component {
   void ShowCamera(bool shown);
   void ChooseAtItem(int index);
   void ChooseAtTarget(int index);
+
+  Ref<SceneObject> cutScene_;
+  bool hasTakenControl_ = false;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/ai/enemy_ai.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
+#include "game/level/options_controller.h"
 #include "game/player/contacts/collectable.h"
 #include "game/player/movement/k_third_person_controller.h"
 #include "game/services/ads/ads_manager.h"
@@ -105,6 +106,17 @@ void Bot::Act() {
 void Bot::ClearTheWay() {
   if (*AdsManager::isAdOpen) return void(driver_.Execute("skip-ad"));
   const std::vector<Tappable> buttons = Tappables();
+  if (const Ref<OptionsController> options = *OptionsController::instance; options && options->IsOpen()) {
+    std::vector<Tappable> answers;
+    std::ranges::copy_if(buttons, std::back_inserter(answers),
+                         [](const Tappable& tappable) { return tappable.Calls("OnClick_ChooseOption"); });
+    const Throwables& task = LevelsManager::Instance().curLevel->CurTaskObj();
+    const int index = options->currentPrankIndex;
+    const int right = options->TargetTrigger ? task.targetOptions.at(index).correctOption
+                                             : task.collectableOptions.at(index).correctOption;
+    // The answers are numbered from 1.
+    if (answers.size() == 2) return TapAt(driver_, answers[SeeksTrouble() ? 2 - right : right - 1].point);
+  }
   for (const char* operation : kFreeButtons) {
     const auto button =
         std::ranges::find_if(buttons, [&](const Tappable& tappable) { return tappable.Calls(operation); });

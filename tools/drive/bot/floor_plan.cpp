@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_manager.h"
+#include "game/player/hazards/creepers.h"
 
 namespace drive {
 namespace {
@@ -28,7 +29,7 @@ bool StandsInTheWay(const Collider& collider) {
 
 /// Pads and cages would start a video if the child lingered on them.
 float NuisanceOf(const SceneObject& object) {
-  const bool slows = IsAnyOf(object.tag, {"Slippery", "Sticky", "Web"});
+  const bool slows = IsAnyOf(object.tag, {"Slippery", "Sticky", "Web", "Tricky"});
   const bool tempts = object.tag == "CustomItem" || IsAnyOf(object.layer.Name(), {"PowerUp", "Trail", "Pet"});
   return slows || tempts ? 4 : 0;
 }
@@ -42,6 +43,7 @@ FloorPlan::Ground Survey(Vec3 above, Vec3 goal, LayerMask groundLayer) {
   const Vec3 knee = floor->point + kUp * kKnee;
   for (const Ref<Collider>& collider : Physics::OverlapSphere(knee, kWideBerth)) {
     const SceneObject& object = collider->Object();
+    if (object.GetComponentInParent<game::Creeper>()) continue;  // It will not stay there.
     const float gap = glm::distance(collider->ClosestPoint(knee), knee);
     if (StandsInTheWay(*collider)) {
       ground.isFree &= gap > kChildRadius;

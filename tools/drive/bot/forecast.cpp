@@ -7,6 +7,9 @@
 #include "game/ai/field_of_view.h"
 #include "game/ai/fsm/base_state_machine.h"
 #include "game/ai/patrol_points.h"
+#include "game/player/hazards/auto_bullet_shooter.h"
+#include "game/player/hazards/creepers.h"
+#include "engine/physics/physics.h"
 
 namespace drive {
 namespace {
@@ -74,6 +77,38 @@ std::vector<Forecast::Pose> PosesOf(const EnemyAI& enemy, AIStates state) {
   return poses;
 }
 
+/// The crab rests at its waypoints, and the spider does not.
+std::vector<Forecast::Pose> PosesOf(const Creeper& creeper) {
+  constexpr int kSubsteps = 5;
+  constexpr float kDt = Forecast::kTick / kSubsteps;
+  const auto* crab = dynamic_cast<const CrabMovement*>(&creeper);
+  Vec3 position = Flat(crab ? crab->Crab->Position() : creeper.Object().Position());
+  float rest = crab ? crab->RestLeft() : 0;
+  std::size_t next = creeper.currentWaypointIndex;
+  std::vector<Forecast::Pose> poses;
+  for (int step = 0; step <= Forecast::kTicks * kSubsteps; ++step) {
+    if (step % kSubsteps == 0) poses.push_back({position, kForward});
+    if ((rest -= kDt) > 0 || creeper.waypoints.empty()) continue;
+    const Vec3 waypoint = Flat(creeper.waypoints[next % creeper.waypoints.size()]->Position());
+    position = MoveTowards(position, waypoint, creeper.speed * kDt);
+    if (glm::distance(position, waypoint) >= 0.1f) continue;
+    rest = crab ? crab->pauseDuration : 0;
+    ++next;
+  }
+  return poses;
+}
+
+std::vector<Forecast::Pose> PosesOf(const Bullet& bullet) {
+  const Vec3 from = bullet.Object().Position(), ahead = bullet.Object().Forward();
+  const auto wall = Physics::Raycast({from, ahead}, bullet.range, LayerMask::Of(Layer::Named("Obstacles")));
+  std::vector<Forecast::Pose> poses;
+  for (int tick = 0; tick <= Forecast::kTicks; ++tick) {
+    const float flown = bullet.speed * Forecast::kTick * tick;
+    poses.push_back({Flat(from + ahead * (wall && flown > wall->distance ? Physics::kFar : flown)), ahead});
+  }
+  return poses;
+}
+
 }  // namespace
 
 Forecast Forecast::Make() {
@@ -88,6 +123,8 @@ Forecast Forecast::Make() {
     const bool looks = sight && sight->IsOn();
     forecast.watchers.push_back({PosesOf(*enemy, state), looks ? sight->radius : 0, looks ? sight->angle / 2 : 0});
   }
+  for (const Ref<Creeper>& creeper : FindComponents<Creeper>()) forecast.watchers.push_back({PosesOf(*creeper)});
+  for (const Ref<Bullet>& bullet : FindComponents<Bullet>()) forecast.watchers.push_back({PosesOf(*bullet)});
   return forecast;
 }
 

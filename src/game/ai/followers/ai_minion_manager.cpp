@@ -19,15 +19,38 @@ Ref<AI_Minion> AI_MinionManager::CaughtFollower() { return *instance ? (*instanc
 void AI_MinionManager::OnCreate() {
   if (*instance) return Remove();
   *instance = this;
+  UpdateInnerCircleSize();
 }
 
-void AI_MinionManager::AddMinion(AI_Minion& minion) { minions_.push_back(minion); }
+void AI_MinionManager::OnEnable() {
+  WhileEnabled(OnMinionAdded, &AI_MinionManager::UpdateInnerCircleSize);
+  WhileEnabled(OnMinionRemoved, &AI_MinionManager::UpdateInnerCircleSize);
+}
 
-void AI_MinionManager::RemoveMinion(AI_Minion& minion) { std::erase(minions_, &minion); }
+void AI_MinionManager::UpdateInnerCircleSize() {
+  const float radius = 0.4f + 0.05f * minions_.size();
+  CircleRadiusSquare = radius * radius;
+  Object().SetLocalScale(radius);
+}
+
+void AI_MinionManager::OnTriggerEnter(Collider& other) {
+  if (const auto touched = other.GetComponent<IInteractable>()) touched->Interact(Object());
+}
+
+void AI_MinionManager::OnTriggerExit(Collider& other) {
+  if (const auto touched = other.GetComponent<IInteractable>()) touched->StopInteraction();
+}
+
+void AI_MinionManager::AddMinion(AI_Minion& minion) { minions_.push_back(minion);
+OnMinionAdded.Raise(); }
+
+void AI_MinionManager::RemoveMinion(AI_Minion& minion) { std::erase(minions_, &minion);
+OnMinionRemoved.Raise(); }
 
 void AI_MinionManager::MinionCaught(AI_Minion& minion) {
   caughtMinion_ = minion;
   RemoveMinion(minion);
+  OnMinionCaught.Raise();
 }
 
 Ref<AI_Minion> AI_MinionManager::GetMinion(Vec3 playerPos) const {

@@ -1,16 +1,33 @@
 #include "game/ai/followers/ai_minion_spawner.h"
 
+#include "game/ai/followers/ai_minion.h"
+
 namespace game {
-namespace {
 
 const Registered<AI_MinionSpawner> registered;
 
-}  // namespace
+void AI_MinionSpawner::MinionSpawnData::Describe(Schema<MinionSpawnData>& schema) {
+  schema.RequiredFields<&MinionSpawnData::type>();
+  schema.Fields<&MinionSpawnData::minionInitialData, &MinionSpawnData::cageInfo>();
+}
 
 void AI_MinionSpawner::Describe(Schema<AI_MinionSpawner>& schema) {
   schema.RequiredFields<&AI_MinionSpawner::minionManagerPrefab_>();
+  schema.Fields<&AI_MinionSpawner::minionInfo_>();
 }
 
-void AI_MinionSpawner::Initialize(SceneObject& player) { Instantiate(minionManagerPrefab_, player); }
+void AI_MinionSpawner::Initialize(SceneObject& player) {
+  SpawnMinionManager(player);
+  SpawnMinions();
+}
+
+void AI_MinionSpawner::SpawnMinions() {
+  for (const auto& [type, place, cageInfo] : minionInfo_) {
+    if (!place || type == MinionType::None) continue;
+    Instantiate(fmt::format("AI_MinionPets/{}", type), place->Position(), place->Rotation(), place)
+        ->GetComponent<AI_Minion>()
+        ->Initialize(cageInfo);
+  }
+}
 
 }  // namespace game

@@ -87,7 +87,7 @@ void LevelsManager::InstantiateEnvironment() {
   SceneObject& layout = *envInstance->Child(0);
   if (environment.isCustomPos)
     layout.SetPose(environment.LevelCustomPosition->Position(), environment.LevelCustomPosition->Rotation());
-  _petSpawner = layout.GetComponent<PetSpawner>();
+  _petSpawner = layout.GetComponentInChildren<PetSpawner>(Include::Hidden);
 }
 
 void LevelsManager::InitializeOtherManagers() {

@@ -59,6 +59,7 @@ void CollisionController::OnCreate() {
 void CollisionController::OnEnable() {
   WhileEnabled(PowerUpController::PowerUpIsActivated, &CollisionController::PowerUpActivate);
   WhileEnabled(PowerUpController::PowerUpIsActivated, &CollisionController::PowerUpActivateWeb);
+  WhileEnabled(LevelsManager::GadgetRevive, &CollisionController::PowerUpActivate);  // A revive heals it too.
 }
 
 // A hidden child hears no exit, and may be shown again anywhere.
@@ -146,6 +147,7 @@ void CollisionController::EnterPrankArea(SceneObject& area) {
     OptionsController& options = **OptionsController::instance;
     options.CollectableTrigger = false;
     options.TargetTrigger = true;
+    options.currentPrankIndex = std::max(options.currentPrankIndex, 0);  // If there was no choice at the item.
     return LeadToChoice();
   }
   area.SetActive(false);
@@ -177,7 +179,7 @@ void CollisionController::LeadToChoice() {
 
 void CollisionController::DisablePlayerControll() {
   OptionsController& options = **OptionsController::instance;
-  if (!options.CollectableTrigger && !options.TargetTrigger) return;
+  if (!options.IsOpen()) return;
   options.DisablePlayerControl();
   const int index = options.currentPrankIndex;
   const Options& choice = options.CollectableTrigger ? static_cast<Options&>(Task().collectableOptions.at(index))
@@ -187,7 +189,10 @@ void CollisionController::DisablePlayerControll() {
   options.MsgText->SetText(choice.message);
 }
 
-void CollisionController::GamePause() { Clock::SetTimeScale(0); }
+// After a quick answer there is nobody left to set the time going again.
+void CollisionController::GamePause() {
+  if ((*OptionsController::instance)->IsOpen()) Clock::SetTimeScale(0);
+}
 
 void CollisionController::OnCollisionEnter(const Collision& collision) {
   if (const std::optional<AIStates> state = EnemyState(collision); state && *state <= AIStates::Chase)
