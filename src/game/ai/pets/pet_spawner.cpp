@@ -19,7 +19,8 @@ void PetSpawner::SpawnPet() {
   Userprefs& prefs = Userprefs::Instance();
   const int index = prefs.PetIndex;
   prefs.PetIndex = (index + 1) % LevelsManager::Instance().totalPets;
-  obj_ = Instantiate(fmt::format("Pets/{}", index), Random::Game().Pick(spawnPoints)->Position(), {}, Object());
+  obj_ = Instantiate(fmt::format("Pets/{}", index), Object());
+  obj_->SetPosition(Random::Game().Pick(spawnPoints)->Position());
 }
 
 void PetSpawner::RespawnPet() { SetActiveIfSet(obj_, true); }
