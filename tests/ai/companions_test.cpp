@@ -55,6 +55,8 @@ TEST_F(Companions, AVideoFreesTheNextPetInTurnWhichThenFollows) {
   spawner->GetComponent<PetSpawner>()->SpawnPet();
   EXPECT_EQ(Do("pref petIndex")["value"], 0);
   const auto pet = spawner->GetComponentInChildren<PetController>();
+  AdsManager::Instance();
+  driver.Wait(2);
   AdsManager::rewardUser.Raise(RewardsType::FreeGems);
   EXPECT_TRUE(pet->cage->IsActive());
 

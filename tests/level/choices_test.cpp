@@ -47,14 +47,14 @@ TEST_F(Choices, AWrongAnswerAtTheItemLosesWithoutTakingIt) {
   StartWithChoices(true);
   const int& taken = Count(LevelsManager::PlayerCollectEvent);
   Answer(1, "Which");
-  Do("until event GamePlay:Fail*");
+  Do("until event *FailPanel*Shown");
   EXPECT_EQ(taken, 0);
 }
 
 TEST_F(Choices, AWrongAnswerAtTheTargetLosesAndAReviveAsksAgain) {
   StartWithChoices(false);
   Answer(1, "How");
-  Do("until button OnClickReviveBtn\ntap OnClickReviveBtn\nwatch-ad");
+  Do("until button OnClickReviveButton\ntap OnClickReviveButton\nwatch-ad");
   driver.Until([] { return Clock::TimeScale() == 0 && (*OptionsController::instance)->IsOpen(); }, 10, "the question");
   Do("wait 1\ntap OnClick_ChooseOption 0\nuntil event GamePlay:SuccessPanel:*:Shown");
 }

@@ -9,6 +9,7 @@
 #include "game/level/references.h"
 #include "game/player/contacts/collision_controller.h"
 #include "game/player/movement/k_third_person_input.h"
+#include "game/player/throw_controller.h"
 
 namespace game {
 namespace {
@@ -137,6 +138,7 @@ void OptionsController::ChooseAtTarget(int index) {
   if (!cutScene) return Log::Warning("{} Timeline Null", isRight ? "Success" : "Failure");
   LevelsManager::Instance().curLevel->activethrowable->SetActive(false);
   SetActiveIfSet(Arrow, false);
+  if (isRight) orignalPipkin->GetComponent<ThrowController>()->DisableInHandObject();  // The cut-scene spends it.
   PlayCutScene(*cutScene);
 }
 

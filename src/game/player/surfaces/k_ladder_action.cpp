@@ -42,7 +42,8 @@ void kLadderAction::Approach(Ref<Collider> trigger) {
 
 Routine kLadderAction::Climb() {
   const Ref<Transform> low = ladder_->lowestRung, high = ladder_->highestRung;
-  co_await (ladder_->isTop ? Shift("EnterLadderTop", high) : Shift("EnterLadderBottom", low));
+  const Ref<Transform> first = ladder_->isTop ? high : low;
+co_await Shift(ladder_->isTop ? "EnterLadderTop" : "EnterLadderBottom", first);
   while (true) {
     const Vec2 stick = Input().stick->Direction();
     const bool slides = stick.y < -kFullTilt;
@@ -58,7 +59,8 @@ Routine kLadderAction::Climb() {
       break;
     }
     if (stick.y != 0 && glm::distance(Object().Position(), end) < 0.01f) {
-      co_await (stick.y > 0 ? Shift("ExitLadderTop", ladder_->landing) : Shift("ExitLadderBottom", ladder_->ground));
+      const Ref<Transform> off = stick.y > 0 ? ladder_->landing : ladder_->ground;
+co_await Shift(stick.y > 0 ? "ExitLadderTop" : "ExitLadderBottom", off);
       break;
     }
     co_await NextFrame();
@@ -67,7 +69,7 @@ Routine kLadderAction::Climb() {
 }
 
 /// Plays a state once, and brings the child to a place meanwhile.
-Routine kLadderAction::Shift(std::string state, Ref<Transform> to) {
+Routine kLadderAction::Shift(const char* state, Ref<Transform> to) {
   Rig().CrossFade(state, 0.1f);
   do {
     Controller().MatchTarget(to->Position(), to->Rotation(), 0, 1);

@@ -31,7 +31,7 @@ class kLadderAction : public kActionListener {
   void OnDisable() override { LetGo(); }
   void Approach(Ref<Collider> trigger);
   Routine Climb();
-  Routine Shift(std::string state, Ref<Transform> to);
+  Routine Shift(const char* state, Ref<Transform> to);
   void LetGo();
   Animator& Rig() const;
 
