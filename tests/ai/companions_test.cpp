@@ -56,7 +56,7 @@ TEST_F(Companions, AVideoFreesTheNextPetInTurnWhichThenFollows) {
   EXPECT_EQ(Do("pref petIndex")["value"], 0);
   const auto pet = spawner->GetComponentInChildren<PetController>();
   AdsManager::Instance();
-  driver.Wait(2);
+  driver.Wait(12);  // For a video to load.
   AdsManager::rewardUser.Raise(RewardsType::FreeGems);
   EXPECT_TRUE(pet->cage->IsActive());
 

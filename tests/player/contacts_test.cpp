@@ -214,7 +214,7 @@ TEST_F(ChildContacts, TheThirdBulletIsTheEndUnlessAPowerUpCameBetween) {
 TEST_F(ChildContacts, EachHazardIsHarmlessUnderThePowerUpsThatBeatIt) {
   using enum PowerUps;
   const std::pair<std::string, PowerUps> cases[] = {
-      {"Death", Balloon}, {"Cactus", hoverboard}, {"Web", Hulk},    {"Web", Sprint},       {"Slippery", Box},
+      {"Death", Balloon}, {"Cactus", hoverboard}, {"Web", Hulk},    {"Web", Sprint},       {"Slippery", Hop},
       {"Sticky", Hop},    {"Bullet", unicorn},    {"Bullet", Hulk}, {"Bullet", hoverboard}};
   Start();
   const auto normal = Pace();

@@ -1,6 +1,7 @@
 #include "game/player/contacts/collision_controller.h"
 
 #include "engine/device/device.h"
+#include "engine/ui/picture.h"
 #include "game/ai/fsm/base_state_machine.h"
 #include "game/ai/pets/pet_controller.h"
 #include "game/core/shared_menu_manager.h"
@@ -189,9 +190,11 @@ void CollisionController::DisablePlayerControll() {
   options.MsgText->SetText(choice.message);
 }
 
-// After a quick answer there is nobody left to set the time going again.
+// Only an answer sets the time going again: so not after a quick one, nor while the fade of a revive covers the panel.
 void CollisionController::GamePause() {
-  if ((*OptionsController::instance)->IsOpen()) Clock::SetTimeScale(0);
+  if (!(*OptionsController::instance)->IsOpen()) return;
+  if (SharedMenuManager::Instance().fadePanel->Object().IsActive()) return CallLater<&CollisionController::GamePause>(0);
+  Clock::SetTimeScale(0);
 }
 
 void CollisionController::OnCollisionEnter(const Collision& collision) {
