@@ -29,7 +29,8 @@ bool StandsInTheWay(const Collider& collider) {
 
 /// Pads and cages would start a video if the child lingered on them.
 float NuisanceOf(const SceneObject& object) {
-  const bool slows = IsAnyOf(object.tag, {"Slippery", "Sticky", "Web", "Tricky"});
+  if (object.tag == "Web") return 40;  // It slows the child long after.
+  const bool slows = IsAnyOf(object.tag, {"Slippery", "Sticky", "Tricky"});
   const bool tempts = object.tag == "CustomItem" || IsAnyOf(object.layer.Name(), {"PowerUp", "Trail", "Pet"});
   return slows || tempts ? 4 : 0;
 }

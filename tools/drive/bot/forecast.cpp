@@ -125,6 +125,13 @@ Forecast Forecast::Make() {
   }
   for (const Ref<Creeper>& creeper : FindComponents<Creeper>()) forecast.watchers.push_back({PosesOf(*creeper)});
   for (const Ref<Bullet>& bullet : FindComponents<Bullet>()) forecast.watchers.push_back({PosesOf(*bullet)});
+  // Just before a muzzle there is no time to dodge.
+  for (const Ref<AutoBulletShooter>& turret : FindComponents<AutoBulletShooter>()) {
+    for (const float ahead : {0.5f, 1.3f}) {
+      const Pose pose{Flat(turret->firePoint->TransformPoint(kForward * ahead)), kForward};
+      forecast.watchers.push_back({std::vector(kTicks + 1, pose)});
+    }
+  }
   return forecast;
 }
 
