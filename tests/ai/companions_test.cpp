@@ -101,6 +101,16 @@ TEST_F(Companions, ACageOpensWithItsItemAndTheHerdFollowsThroughADoor) {
   }
 }
 
+TEST_F(Companions, AnUnlockPropTellsOfItsItem) {
+  Start();
+  Instantiate("Companions/Herd", Child());
+  const auto prop = Spawn(R"({layer: Follower, SphereCollider: {isTrigger: true},
+      Prop_CageUnlockItem: {itemType: Pie, associatedCage: {from: Companions/Cage, at: [9, 0, 0]}}})");
+  driver.Wait(0.5);
+  EXPECT_THAT(Do("texts")["texts"], testing::Contains("Pie is Collected"));
+  EXPECT_FALSE(prop->GetComponent<Collider>()->IsEnabled());
+}
+
 TEST_F(Companions, AnAnimalThatALevelHoldsIsFreedByTheEndOfACraftScene) {
   Start();
   Instantiate("Companions/Herd", Child());
