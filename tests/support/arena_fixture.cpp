@@ -9,12 +9,6 @@ namespace {
 
 using namespace game;
 
-class IdlePowerUp : public PowerUp {
-  void Activate() override {}
-  void Deactivate() override {}
-  void Pause() override {}
-};
-
 constexpr const char* kPie = R"(
 objectType: Pie
 collectObject: {at: [0, 0, 3]}
@@ -89,9 +83,9 @@ void ArenaTest::WalkTo(float z) {
 }
 
 void ArenaTest::GivePowerUp(PowerUps kind) {
-  const Ref<IdlePowerUp> idle = SceneObject::Create("PowerUp")->AddComponent<IdlePowerUp>();
+  const Ref<PowerUp> idle = SceneObject::Create("PowerUp")->AddComponent<PowerUp>();
   idle->power = kind;
-  Hub().powerController->powerUps = {idle};
+  Hub().powerController->powerUps.at(static_cast<int>(kind)) = idle;
   Hub().SetPowerUp(static_cast<int>(kind));
 }
 

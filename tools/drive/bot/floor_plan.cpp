@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_manager.h"
 #include "game/player/hazards/creepers.h"
+#include "game/level/levels_manager.h"
 
 namespace drive {
 namespace {
@@ -20,9 +21,17 @@ bool IsAnyOf(std::string_view name, std::initializer_list<std::string_view> name
   return std::ranges::find(names, name) != names.end();
 }
 
+bool Has(game::PowerUps power) { return game::LevelsManager::Instance().CheckActivePowerUp(power, true); }
+
+bool IsDeadly(const SceneObject& object) {
+  return (object.tag == "Death" && !Has(game::PowerUps::Balloon)) ||
+         (object.tag == "Cactus" && !Has(game::PowerUps::hoverboard));
+}
+
 bool StandsInTheWay(const Collider& collider) {
   const Ref<Rigidbody> body = collider.AttachedBody();
   const SceneObject& object = collider.Object();
+  if (object.layer.Name() == "Pool" && Has(game::PowerUps::Swim)) return false;
   return !collider.isTrigger && (!body || body->isKinematic) && object.tag != "Door" &&
          IsAnyOf(object.layer.Name(), {"Default", "Obstacles", "Props", "Pool", "Crawl"});
 }
@@ -40,7 +49,7 @@ FloorPlan::Ground Survey(Vec3 above, Vec3 goal, LayerMask groundLayer) {
   const std::optional<RayHit> floor = Physics::Raycast({above, -kUp}, Physics::kFar, {groundLayer, Triggers::Ignore});
   if (!floor) return ground;
 
-  ground = {.isFree = true, .isDeadly = floor->collider->Object().tag == "Death", .height = floor->point.y};
+  ground = {.isFree = true, .isDeadly = IsDeadly(floor->collider->Object()), .height = floor->point.y};
   const Vec3 knee = floor->point + kUp * kKnee;
   for (const Ref<Collider>& collider : Physics::OverlapSphere(knee, kWideBerth)) {
     const SceneObject& object = collider->Object();
@@ -50,7 +59,7 @@ FloorPlan::Ground Survey(Vec3 above, Vec3 goal, LayerMask groundLayer) {
       ground.isFree &= gap > kChildRadius;
       ground.hidesFromSight |= gap == 0 && object.layer.Name() == "Obstacles";
     }
-    ground.isDeadly |= IsAnyOf(object.tag, {"Death", "Cactus"});
+    ground.isDeadly |= IsDeadly(object);
     if (glm::length(Flat(object.Position() - goal)) > 0.1f)
       ground.nuisance = std::max(ground.nuisance, NuisanceOf(object));
   }

@@ -147,11 +147,12 @@ class ReviveAction : public PausePowerUpAction {
 class SmashedAction : public ActorAction {
  public:
   static void Describe(Schema<SmashedAction>& schema) {
-    schema.Fields<&SmashedAction::explosionForce, &SmashedAction::explosionRadius>();
+    schema.Fields<&SmashedAction::explosionForce, &SmashedAction::explosionRadius, &SmashedAction::lift>();
   }
 
   float explosionForce = 50;
   float explosionRadius = 1.5f;
+  float lift = 0;  ///< Upwards, for each unit away.
 
  private:
   void OnEnter(Actor actor) override {
@@ -184,7 +185,8 @@ class SmashedAction : public ActorAction {
     using enum Ragdoll::BodyPart;
     const Vec3 away = actor.Body().Position() - ChildPosition();
     const float falloff = 1 - Clamp01(glm::length(away) / explosionRadius);
-    const Vec3 push = Normalized(away) * explosionForce * std::max(falloff, 0.25f);
+    // Both stand on the floor, so without a lift it would only slide.
+    const Vec3 push = (Normalized(away) + kUp * lift) * explosionForce * std::max(falloff, 0.25f);
     actor.Part<Ragdoll>().StartRagdoll({Spine, LeftShoulder}, push * Vec3(1, 0.5f, 1), push * Vec3(0.5f, 0.1f, 0.5f));
   }
 };

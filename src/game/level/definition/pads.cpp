@@ -11,9 +11,8 @@ namespace {
 /// A pad offers only what the player does not have anyway. The two disguises are always on offer.
 bool DeservesPad(PowerUps power) {
   const PowerupManager& catalogue = PowerupManager::Instance();
-  const bool isDisguise = power == PowerUps::Plunger || power == PowerUps::Box;
   return power != catalogue.GetCurrentPowerup() &&
-         (isDisguise || catalogue.CheckIfUnlocked(power) != PowerupStatus::Unlocked);
+         (IsDisguise(power) || catalogue.CheckIfUnlocked(power) != PowerupStatus::Unlocked);
 }
 
 }  // namespace

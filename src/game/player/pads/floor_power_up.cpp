@@ -1,8 +1,12 @@
 #include "game/player/pads/floor_power_up.h"
 
+#include "engine/device/device.h"
+#include "game/core/userprefs.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/player/powerups/powerup_manager.h"
+#include "game/ui/panel_support.h"
 #include "game/ui/pointers/target.h"
 
 namespace game {
@@ -11,18 +15,23 @@ const Registered<FloorPowerUp> registered;
 
 void FloorPowerUp::Describe(Schema<FloorPowerUp>& schema) {
   schema.RequiredFields<&FloorPowerUp::FillerImage, &FloorPowerUp::navigation>();
-  schema.Fields<&FloorPowerUp::FillSpeed>();
+  schema.Fields<&FloorPowerUp::FillSpeed, &FloorPowerUp::picture, &FloorPowerUp::rewardObj>();
 }
 
 void FloorPowerUp::Init(const FloorPowerUps& record) {
   rewardType_ = record.rewardType;
   power_ = record.powerUp;
+  isTimed_ = record.isTimed;
+  picture->sprite = Sprite::Named("PowerUpIcons/" + EnumName(power_));
+  Instantiate("PowerUp/" + EnumName(power_), Object());
+  rewardObj->SetActive(rewardType_ == PowerReward::Video);
   charge_.Reset();
 }
 
 void FloorPowerUp::EnableNavigation() {
-  const bool isDisguise = power_ == PowerUps::Plunger || power_ == PowerUps::Box;
-  navigation->GetComponent<Target>()->titleText = isDisguise ? "Invisibility" : EnumName(power_);
+  Target& pointer = *navigation->GetComponent<Target>();
+  pointer.titleText = IsDisguise(power_) ? "Invisibility" : EnumName(power_);
+  pointer.icon = picture->sprite;
   navigation->SetActive(true);
 }
 
@@ -37,22 +46,49 @@ void FloorPowerUp::OnFrame(float dt) {
   FillerImage->SetFillAmount(charge_.Amount());
 }
 
+void FloorPowerUp::StartFiller() {
+  charge_.Fill();
+  if (!charge_.IsCompleted() && !haptics_.IsRunning()) haptics_ = StartRoutine(Pulse());
+}
+
+void FloorPowerUp::StopFiller() {
+  haptics_.Stop();
+  charge_.Drain();
+}
+
+Routine FloorPowerUp::Pulse() {
+  for (;;) {
+    Device::Vibrate(Haptic::Soft);
+    co_await Seconds(0.2f);
+  }
+}
+
 void FloorPowerUp::GrantPowerUp() {
+  haptics_.Stop();
   grant_ = true;
-  if (rewardType_ == PowerReward::Free) return HandOver();
+  if (rewardType_ == PowerReward::Free) return HandOver("FreeUnlock", isTimed_);
   AdsManager::Instance().ShowRewardedAd(RewardsType::PowerUpReward, "PowerUpReward", {}, false);
 }
 
 void FloorPowerUp::UserReward(RewardsType reward) {
-  if (reward == RewardsType::PowerUpReward && grant_) HandOver();
+  if (reward == RewardsType::PowerUpReward && grant_) HandOver("RewardUnlock", false);
 }
 
-void FloorPowerUp::HandOver() {
-  LevelsManager& hub = LevelsManager::Instance();
-  hub.SetPowerUp(static_cast<int>(power_));
-  hub.curLevel->CheckRequiredPowerUp(power_);
+void FloorPowerUp::HandOver(std::string_view how, bool isTimed) {
+  Userprefs& prefs = Userprefs::Instance();
+  ReportEvent(fmt::format("PowerUps:{}:Level{}:{}", power_, prefs.levelPrefs.unlockedLevel.Get(), how));
+  if (isTimed) {
+    if (prefs.CurPowerUpUseCounter <= 0) prefs.CurPowerUpUseCounter = prefs.CurPowerUpUseCounter + 1;
+    PowerupManager::Instance().SetCurrentPowerup(power_);
+    LevelsManager::Instance().SetTimedPowerUp();
+  } else {
+    LevelsManager::Instance().SetPowerUp(static_cast<int>(power_));
+  }
+  CheckRequiredPowerUp();
   TurnOffPowerup();
   LevelsManager::NotifySubscribers(GameStates::PowerUpActivate);
 }
+
+void FloorPowerUp::CheckRequiredPowerUp() { LevelsManager::Instance().curLevel->CheckRequiredPowerUp(power_); }
 
 }  // namespace game

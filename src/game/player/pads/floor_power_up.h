@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/effects/fill_ring.h"
+#include "engine/ui/picture.h"
 #include "game/core/prelude.h"
 #include "game/player/pads/pad_charge.h"
 #include "game/player/powerups/power_ups.h"
@@ -18,11 +19,15 @@ class FloorPowerUp : public Component {
   Ref<FillRing> FillerImage;
   float FillSpeed = 1;
   Ref<SceneObject> navigation;  ///< The off-screen arrow's target.
+  Ref<Picture> picture;         ///< Of its kind.
+  Ref<SceneObject> rewardObj;   ///< Marks a video pad.
 
   void Init(const FloorPowerUps& record);
   void EnableNavigation();
-  void StartFiller() { charge_.Fill(); }
-  void StopFiller() { charge_.Drain(); }
+  void StartFiller();
+  void StopFiller();
+  void GrantPowerUp();
+  void CheckRequiredPowerUp();
   void TurnOffPowerup() { Object().SetActive(false); }
   void Revive() { charge_.Reset(); }
 
@@ -34,14 +39,16 @@ class FloorPowerUp : public Component {
   void OnEnable() override;
   void OnFrame(float dt) override;
 
-  void GrantPowerUp();
+  Routine Pulse();
   void UserReward(RewardsType reward);
-  void HandOver();
+  void HandOver(std::string_view how, bool isTimed);
 
   PadCharge charge_;
   PowerReward rewardType_ = PowerReward::Free;
   PowerUps power_ = PowerUps::None;
+  bool isTimed_ = false;
   bool grant_ = false;
+  RoutineHandle haptics_;
 };
 
 }  // namespace game

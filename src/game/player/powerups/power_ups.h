@@ -20,6 +20,8 @@ enum class PowerUps {
   unicorn
 };
 
+inline bool IsDisguise(PowerUps power) { return power == PowerUps::Plunger || power == PowerUps::Box; }
+
 /// What a floor pad asks for its power-up.
 enum class PowerReward { Free, Video };
 
