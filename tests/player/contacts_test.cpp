@@ -94,6 +94,9 @@ TEST_F(ChildContacts, APadChargesOnlyWhileTheChildStaysAndARideIsOfferedOnlyFrom
   const auto pad =
       SpawnZone("layer: PowerUp, FillRing: {}, FloorPowerUp: {FillerImage: ., navigation: ., FillSpeed: 0.4}", -1, -2)
           ->GetComponent<FloorPowerUp>();
+  pad->picture = Spawn("Picture: {}")->GetComponent<Picture>();
+  pad->rewardObj = Spawn("{}");
+  pad->Init({.powerUp = PowerUps::Swim});
   const auto ride =
       SpawnZone("layer: Interactable, EnvInteractableProps: {}", -3, -4)->GetComponent<EnvInteractableProps>();
 

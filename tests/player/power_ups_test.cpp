@@ -80,8 +80,9 @@ struct Powers : support::EnemyTest {
         EXPECT_EQ(std::ranges::count(quests, kind == Lego ? QuestsType::UseLego : QuestsType::UseBanana), 1);
         return;
       case Fart:
-        RunEastUntil(AIStates::Chase);
-        return Steer({-1, 0}, [&] { return StateOf(Body()) == AIStates::Fart; });
+        WalkTo(-4);
+        Body().SetPosition({0, 0, 0.3f});
+        return WaitFor(AIStates::Fart, 1);
       case Swim:
         Spawn("{layer: Pool, at: [0, 0, -1], BoxCollider: {size: [20, 2, 0.2]}}");
         return ExpectToCross("Ground", 3);

@@ -72,6 +72,8 @@ TEST_F(FailScreens, AVideoRevivesAChildWhoHadTheItem) {
     Tap(button);
     Do("watch-ad\nwait 1");
     EXPECT_EQ(Prefs().CurrentPowerup, powerUp ? "Hulk" : "None");
+    Do("wait 6");
+    EXPECT_EQ(Do("state")["powerUps"].size(), powerUp ? 1 : 0);
     Do("until button OnClickPauseBtn\nstick 1 0 0.2");
     EXPECT_FALSE(CanTap("RetryLevelFail"));
     EXPECT_EQ(std::ranges::count(Events(), "GamePlay:Loaded"), 1);

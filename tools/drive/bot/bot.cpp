@@ -28,7 +28,13 @@ Vec3 ChildPlace() { return Flat(LevelsManager::Instance().Player->Position()); }
 
 float ChildSpeed() {
   const kMovementSpeed& pace = kThirdPersonController::Instance()->freeSpeed;
+  if (kThirdPersonController::Instance()->isSprinting) return pace.sprintSpeed;
   return pace.walkByDefault ? pace.walkSpeed : pace.runningSpeed;
+}
+
+bool IsDisguised() {
+  const LevelsManager& hub = LevelsManager::Instance();
+  return hub.CheckActivePowerUp(PowerUps::Box, true) || hub.CheckActivePowerUp(PowerUps::Plunger, true);
 }
 
 bool CanSteer() {
@@ -157,6 +163,7 @@ void Bot::Plan(SceneObject& goal) {
   // Like anyone, it takes more risks when waiting gets it nowhere.
   const float caution = Lerp(20.f, 0.5f, InverseLerp(15, 35, secondsStuck_));
   const Forecast forecast = MindsDanger() ? Forecast::Make() : Forecast();
+  if (!forecast.chasers.empty() && IsDisguised() && caution > 1) return;  // Letting go of the stick hides it.
   const std::optional<Vec3> step =
       NextStep({*plan_, toGoal_, forecast, ChildPlace(), ChildSpeed(), MindsDanger(), caution});
   if (step) heading_ = *step - ChildPlace();
