@@ -28,13 +28,15 @@ struct Powers : support::EnemyTest {
   static std::vector<std::string> Look() {
     std::vector<std::string> look;
     for (const auto& part : Child().GetComponentsInChildren<ModelRenderer>()) {
-      if (!part->Object().IsUnder(*Child().Find("Face"))) look.push_back(fmt::format("{} {}", part->Object().name, part->GetMaterial().IsPlain()));
+      if (!part->Object().IsUnder(*Child().Find("Face")))
+        look.push_back(fmt::format("{} {}", part->Object().name, part->GetMaterial().IsPlain()));
     }
     for (const char* flag : {"isHop", "isRoll", "isHulk", "isFloat", "Gadget"})
       look.push_back(fmt::format("{} {}", flag, Rig().GetInt(flag)));
     const SceneObject& rig = Rig().Object();
-    look.push_back(fmt::format("{} {:.2f} {:.2f} {} {} {}", Child().layer.Name(), rig.LocalPosition().y, rig.LocalScale().x,
-                               Controller().freeSpeed.runningSpeed, Controller().isSprinting, Controller().isFloating));
+    look.push_back(fmt::format("{} {:.2f} {:.2f} {} {} {}", Child().layer.Name(), rig.LocalPosition().y,
+                               rig.LocalScale().x, Controller().freeSpeed.runningSpeed, Controller().isSprinting,
+                               Controller().isFloating));
     return look;
   }
 
@@ -197,7 +199,8 @@ TEST_F(Powers, APoolHandsOutItsFreeCopiesInTurnAndGrowsOnlyIfItMay) {
   const auto take = [&](int pool) {
     const Ref<SceneObject> copy = pooler.GetPooledObject(pool);
     SetActiveIfSet(copy, true);
-    return copy ? std::ranges::find(pooler.GetAllPooledObjects(pool), copy) - pooler.GetAllPooledObjects(pool).begin() : -1;
+    return copy ? std::ranges::find(pooler.GetAllPooledObjects(pool), copy) - pooler.GetAllPooledObjects(pool).begin()
+                : -1;
   };
   EXPECT_THAT((std::vector{take(fixed), take(fixed), take(fixed), take(fixed)}), ElementsAre(1, 2, 0, -1));
   pooler.GetAllPooledObjects(fixed)[2]->SetActive(false);

@@ -49,6 +49,11 @@ TEST_F(GettingPowerUps, TheListSpendsTheStockAndAVideoRefillsIt) {
   Do("tap OnPowerupButtonClicked 0\nwatch-ad\nwait 0.5");
   EXPECT_THAT(Active(), ElementsAre("Sprint"));
   EXPECT_EQ(Stock(), 2);
+
+  LevelsManager::NotifySubscribers(GameStates::Fail);
+  Do("wait 1");
+  LevelsManager::NotifySubscribers(GameStates::Revive);
+  Do("until button OnPowerupButtonClicked 1");
 }
 
 TEST_F(GettingPowerUps, TheDropdownStartsAKindAndItsVideoOnlyRefills) {
@@ -87,7 +92,8 @@ TEST_F(GettingPowerUps, TheVideosOfTheHudGrantTheirPowerUpOnce) {
 }
 
 TEST_F(GettingPowerUps, AnUnlockHoldsAfterARestart) {
-  driver.Content().Add("Powerups Status", R"({asset: PowerupsStatus_SO, powerUps: [{type: Hop}, {type: Roll}, {type: Fart}]})");
+  driver.Content().Add("Powerups Status",
+                       R"({asset: PowerupsStatus_SO, powerUps: [{type: Hop}, {type: Roll}, {type: Fart}]})");
   Do("open Day");
   PowerupsStatus_SO::powerups().CheckStatus(Hop);
   PowerupsStatus_SO::powerups().CheckStatus(Swim);

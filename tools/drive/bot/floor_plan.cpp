@@ -5,8 +5,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_manager.h"
-#include "game/player/hazards/creepers.h"
 #include "game/level/levels_manager.h"
+#include "game/player/hazards/creepers.h"
 
 namespace drive {
 namespace {

@@ -4,8 +4,8 @@
 #include "game/core/userprefs.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
-#include "game/services/ads/ads_manager.h"
 #include "game/player/powerups/powerup_manager.h"
+#include "game/services/ads/ads_manager.h"
 #include "game/ui/panel_support.h"
 #include "game/ui/pointers/target.h"
 

@@ -34,7 +34,8 @@ void PowerUpBanana::OnFrame(float) {
   if (!startUpdate_ || pauseUpdate_) return;
   for (const Ref<EnemyAI>& enemy : LevelsManager::Instance().curLevel->AI) {
     const float distance = glm::distance(enemy->Object().Position(), Object().Position());
-    if (enemy->Object().IsActive() && enemy->IsChasingPlayer() && distance <= maxDistanceFromEnemy) return AimAt(*enemy);
+    if (enemy->Object().IsActive() && enemy->IsChasingPlayer() && distance <= maxDistanceFromEnemy)
+      return AimAt(*enemy);
   }
 }
 

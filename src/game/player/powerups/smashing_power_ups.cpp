@@ -155,7 +155,8 @@ class PowerUpHulk : public SmashingPowerUp {
 
   void FaceCamera() {
     SceneObject& child = controller->Object();
-    child.LookAt(child.Position() + Flat(CameraController::Instance().MainCamera()->Object().Position() - child.Position()));
+    child.LookAt(child.Position() +
+                 Flat(CameraController::Instance().MainCamera()->Object().Position() - child.Position()));
     controller->input = controller->inputSmooth = controller->moveDirection = Vec3(0);
   }
 
