@@ -83,8 +83,9 @@ void UIManager::FollowLevel() {
   on(Bus::LevelFail, &Self::DisableJoystick, &Self::EnableFailPanel, &Self::DisableInteractableBtn);
   on(Bus::LevelCompleted, &Self::DisableJoystick, &Self::EnableSuccessPanel, &Self::DisableInteractableBtn);
   on(Bus::StartIntro, &Self::DisableJoystick, &Self::DisablePauseBtn, &Self::DisplayGamePlay);
-  on(Bus::StartLevel, &Self::EnableJoystick, &Self::StartTutorial, &Self::EnablePauseBtn, &Self::EnableNextTask,
-     &Self::DisplayGamePlay);
+  // The joystick brings out its base when it wakes, so it must be showing before the tutorial hides that.
+  on(Bus::StartLevel, &Self::DisplayGamePlay, &Self::EnableJoystick, &Self::StartTutorial, &Self::EnablePauseBtn,
+     &Self::EnableNextTask);
   on(Bus::PlayerThrowEvent, &Self::DisableJoystick, &Self::DisablePauseBtn, &Self::DisableInteractableBtn);
   on(Bus::NextTask, &Self::EnablePauseBtn, &Self::EnableJoystick, &Self::EnableNextTask, &Self::ReviveRestore);
   on(Bus::HulkIntroStart, &Self::DisableJoystick);
