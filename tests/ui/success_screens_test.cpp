@@ -40,7 +40,7 @@ TEST_F(SuccessScreens, EachWayOutPaysAndLeadsWhereItShould) {
        {Way{"NextLevel", "skip-ad", 150, "Level 3"}, Way{"OnClickSuccessHomeBtn", "skip-ad", 150, "menu"},
         Way{"ReplayLevel", "", 0, "Level 2"}, Way{"OnClick2XBtn", "watch-ad", 300, "Level 3"}}) {
     SCOPED_TRACE(way.button);
-    Do("set-pref Cash float 50");
+    Do("set-pref Cash float 50\nset-pref Trophies int 0");
     WinLevel(2);
     Do("until event GamePlay:SuccessPanel:Chapter1:Level2:Shown\nuntil button NextLevel");
     EXPECT_THAT(Texts(), IsSupersetOf({"150", "300", "8"}));
@@ -53,7 +53,7 @@ TEST_F(SuccessScreens, EachWayOutPaysAndLeadsWhereItShould) {
 }
 
 TEST_F(SuccessScreens, EarlyLevelsAndAVideoJustWatchedSpareTheInterstitial) {
-  Do("remote skpIAdNLvlC 2");
+  Do("remote skpIAdNLvlC 2\nset-pref Trophies int 20");
   WinLevel(1);
   Tap("NextLevel");
   PassObjective();
@@ -67,6 +67,18 @@ TEST_F(SuccessScreens, EarlyLevelsAndAVideoJustWatchedSpareTheInterstitial) {
   Do("until event AdMob:iAd:Shown");
 }
 
+TEST_F(SuccessScreens, TheGaugePaysWhatItShowsAndABrokenOffVideoLeavesAWayOn) {
+  driver.Content().Add("GameData", "{asset: GameData, totalChapters: 2, totalLevels: 6, levelRewardCoins: 100}");
+  WinLevel(3);
+  Tap("OnClickClaimButton");
+  Do("skip-ad\nuntil button NextLevel\nwait 5");
+  Tap("OnClickClaimButton");
+  Do("watch-ad\nwait 0.5");
+  const int shown = std::stoi(Hub().multiplier->Find("Won/Label")->GetComponent<Label>()->text);
+  EXPECT_EQ(Arrival(), "Level 4");
+  EXPECT_EQ(Pref("Cash"), 50 + shown);
+}
+
 TEST_F(SuccessScreens, TrophiesAreBankedAndTheWayOnAppearsWhereverTheRoadStands) {
   struct Case {
     int before;
@@ -78,6 +90,7 @@ TEST_F(SuccessScreens, TrophiesAreBankedAndTheWayOnAppearsWhereverTheRoadStands)
     SCOPED_TRACE(road.before);
     Do(fmt::format("set-pref Trophies int {}", road.before));
     WinLevel(1);
+    if (road.bar == "20 / 20") Tap("OnClickCloseBtn");
     Do("until button NextLevel");
     EXPECT_EQ(Pref("Trophies"), road.after);
     EXPECT_EQ(Pref("TrophiesToAdd"), 0);
@@ -111,12 +124,12 @@ TEST_F(SuccessScreens, AChaptersEndOpensItsChestAndLeadsToTheNextChapterOrTheMen
     Do("set-pref ChapterNo int 0\nset-pref Chapter1Unlocked int 0\nset-pref Chapter0Level6Completed int 0\nset-pref "
        "Cash float 0");
     WinLevel(6);
-    Tap("OnClickOpenChest");
+    for (int card = 0; card < 3; ++card) Tap("OnClickOpenChest");
     Do("until event GamePlay:ChapterPanel:Chapter1:Level6:Shown");
     Tap(button);
     Do("skip-ad");
     EXPECT_EQ(Arrival(), arrival);
-    EXPECT_EQ(Pref("Cash"), 150);
+    EXPECT_EQ(Pref("Cash"), 150 + 300) << "the level and the chest";
     Do("quit");
   }
 }

@@ -31,6 +31,13 @@ void AskForVideo(RewardsType reward) { AdsManager::Instance().ShowRewardedAd(rew
 
 void HideSmallPromotion() { OTCrosspromotionsManager::Instance().HideCP_Small(); }
 
+void DestroyChildren(SceneObject& parent) {
+  for (const Ref<SceneObject>& child : parent.Children()) {
+    child->SetActive(false);
+    child->Destroy();
+  }
+}
+
 void LeaveForScene(const std::string& scene) {
   LoadScreenManager::Instance().LoadingScreen(true);
   SceneManager::LoadAsync(scene);

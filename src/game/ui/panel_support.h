@@ -24,6 +24,9 @@ void AskForVideo(RewardsType reward);
 
 void HideSmallPromotion();
 
+/// Empties a list. The children are hidden at once, so that a layout no longer counts them.
+void DestroyChildren(SceneObject& parent);
+
 /// Loads a scene behind the loading screen.
 void LeaveForScene(const std::string& scene);
 

@@ -60,6 +60,7 @@ class UIManager : public GenericSingleton<UIManager>, public SoundSwitches {
   Ref<Label> doubledRewardText;
   Ref<Label> trophyText;
   Ref<Button> DoubleCoinBtn;
+  Ref<SceneObject> multiplier;
   Ref<Button> NextBtn;
   Ref<Button> HomeBtn;
   Ref<Button> replayLevelBtn;

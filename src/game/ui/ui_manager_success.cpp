@@ -7,7 +7,7 @@
 #include "game/level/camera_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/progression/customization/costumes_reward.h"
-#include "game/progression/rewards/xp_chest_reward_manager.h"
+#include "game/progression/chests/xp_chest_reward_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/crosspromotion/ot_crosspromotions_manager.h"
 #include "game/ui/panel_support.h"
@@ -102,7 +102,7 @@ void UIManager::OnClickSuccessHomeBtn() {
 
 Routine UIManager::CoinBurst() {
   // At once, so that a second finger cannot be paid too.
-  Hide(DoubleCoinBtn, NextBtn, HomeBtn, replayLevelBtn);
+  Hide(DoubleCoinBtn, multiplier, NextBtn, HomeBtn, replayLevelBtn);
   co_await NextFrame();
   PayCoins(coinEffectTrail, GetCoinsAmountToAdd());
 }

@@ -48,16 +48,7 @@ void UIManager::StartTrophyUpdate() {
   });
 }
 
-// The slider spans the stretch of the road that leads to the next reward, or its last stretch.
-void UIManager::SetSlider() {
-  const TRRewardManager& road = TRRewardManager::Instance();
-  const int trophies = Userprefs::GetTrophies();
-  int next = 0;
-  while (next + 1 < road.GetTR_RewardCount() && road.GetTR_RequiredTrophies(next) < trophies) ++next;
-  const int start = road.GetTR_RequiredTrophies(next - 1);
-  trophySlider->maxValue = road.GetTR_RequiredTrophies(next) - start;
-  trophySlider->SetValue(trophies - start);
-}
+void UIManager::SetSlider() { TRRewardManager::Instance().ShowStretch(*trophySlider, Userprefs::GetTrophies()); }
 
 void UIManager::AnimateTrophyIcon() {
   PlayEffectSound(SoundNames::TrophiesAttract);
@@ -95,6 +86,12 @@ void UIManager::OpenTrophyRoad() {
 }
 
 void UIManager::AnimateSuccesBtns() {
+  // The gauge pays in place of the level, so it is offered only while its least prize is no loss.
+  const bool suitsGauge = CompletedGlobalLevel() % 4 == 3 && GetCoinsAmountToAdd() <= 2 * GameData::Data().levelRewardCoins;
+  if (suitsGauge && DoubleCoinBtn->Object().IsActiveSelf()) {
+    Hide(DoubleCoinBtn);
+    Show(multiplier);
+  }
   tween::Scale(DoubleCoinBtn->Object(), 1, 0.3f).WithEase(Ease::Linear);
   PlayEffectSound(SoundNames::ButtonPop);
   tween::Scale(NextBtn->Object(), 1, 0.3f).Delay(1.5f).WithEase(Ease::OutBack);

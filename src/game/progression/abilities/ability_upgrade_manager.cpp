@@ -1,5 +1,7 @@
 #include "game/progression/abilities/ability_upgrade_manager.h"
 
+#include "game/core/economy_so.h"
+
 namespace game {
 namespace {
 
@@ -11,7 +13,17 @@ void GameAbilityItem::Describe(Schema<GameAbilityItem>& schema) {
   schema.RequiredFields<&GameAbilityItem::ability, &GameAbilityItem::requiredLevel>();
 }
 
-void AbilityUpgradeSO::Describe(Schema<AbilityUpgradeSO>& schema) { schema.Fields<&AbilityUpgradeSO::Abilities>(); }
+void AbilityUpgradeSO::Describe(Schema<AbilityUpgradeSO>& schema) { schema.Fields<&AbilityUpgradeSO::Items, &AbilityUpgradeSO::Abilities>(); schema.AfterRead<&AbilityUpgradeSO::FillIn>(); }
+
+void AbilityUpgradeItem::Describe(Schema<AbilityUpgradeItem>& schema) { schema.Fields<&AbilityUpgradeItem::requiredXP, &AbilityUpgradeItem::points>(); }
+
+void AbilityUpgradeSO::FillIn(const Node&) {
+  if (!Items.empty() && Items.front().requiredXP == 0) SetReqXPs();
+}
+
+void AbilityUpgradeSO::SetReqXPs() {
+  for (int level = 0; AbilityUpgradeItem& item : Items) item.requiredXP = EconomySO::Economy().GetTotalXPRequiredForLevel(++level);
+}
 
 int AbilityUpgradeSO::GetAbilityIQRequiredLevel(AbilitiesIQ type) const {
   const auto found = std::ranges::find(Abilities, type, &GameAbilityItem::ability);
@@ -19,7 +31,7 @@ int AbilityUpgradeSO::GetAbilityIQRequiredLevel(AbilitiesIQ type) const {
 }
 
 int AbilityUpgradeManager::GetAbilityIQRequiredLevel(AbilitiesIQ type) const {
-  return Content::Load<AbilityUpgradeSO>("Ability Upgrade SO")->GetAbilityIQRequiredLevel(type);
+  return Upgrades().GetAbilityIQRequiredLevel(type);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/level/levels_manager.h"
 #include "game/services/crosspromotion/ot_crosspromotions_manager.h"
 #include "game/ui/menu/chapter_manager.h"
+#include "game/ui/menu/meta_buttons.h"
 #include "game/ui/panel_support.h"
 
 namespace game {
@@ -72,6 +73,7 @@ void MainMenuManager::OnClickPlayBtnAnimations() {
     button->interactable = false;
     button->greyWhenOff = false;
   }
+  for (const auto& button : Object().GetComponentsInChildren<MetaButton>()) button->ButtonAnimationOnPlayClick();
   tween::Move(levelSelectBtn, levelBtnAnimateTarget->Position(), kExitSeconds);
   SlideOut(settingsBtn->GetRect(), tween::Axis::Y, 500);
   if (nameBtn) SlideOut(nameBtn->GetRect(), tween::Axis::Y, 500);

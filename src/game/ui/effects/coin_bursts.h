@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/progression/progression_types.h"
+#include "game/ui/widgets.h"
+
+// These only show coins on their way. The screen that pays does the crediting.
+
+namespace game {
+
+/// A coin for each of the level reward, which the wallet's counter counts as they land.
+class CollectingCoin : public Component {
+ public:
+  static void Describe(Schema<CollectingCoin>& schema);
+
+  Template coinPrefab;
+  float duration = 0.6f;
+  Vec2 scatter{200};
+
+  /// A burst that is still running is dropped.
+  void CollectCoins();
+  void SetCoin(int value);
+
+ private:
+  void OnStart() override;
+  Routine Burst();
+  void Land(SceneObject& coin);
+
+  int coin_ = 0;
+  Tween reaction_;
+};
+
+/// One coin of a CoinsAI.
+class CoinsAnimation : public Component {
+ public:
+  static inline RunEvent<> TweenComplete;
+
+  void StartAnimation(Vec3 finalPosition, float multiplier, std::function<void()> callback);
+};
+
+/// Coins that swell at set points, and then dart to a target.
+class CoinsAI : public Component {
+ public:
+  static void Describe(Schema<CoinsAI>& schema);
+
+  std::vector<Vec2> CoinsList;  ///< Where each coin appears, from the start.
+  Template coinPrefab;
+  float speedMultiplier = 2;
+  bool doPlaySound = false;
+  OperationList CoinEndPos_CallBack;
+
+  void StartAnim(std::function<void()> completed, Ref<Transform> target, Ref<Transform> start);
+  void TickSound();
+  void PlayCoinsSound();
+
+ private:
+  void OnEnable() override;
+  Routine Spawn(Ref<Transform> target, Vec3 start);
+  void CoinLanded();
+
+  int count_ = 0;
+  std::function<void()> completed_;
+};
+
+/// Shows a flight of particles to the counter of its currency.
+class SetTarget : public Component {
+ public:
+  static void Describe(Schema<SetTarget>& schema);
+
+  TR_RewardTypes type = TR_RewardTypes::None;
+  Ref<PanelParticles> particleScript;
+
+  void PlayParticle();
+
+ private:
+  void HideParticle() { Hide(particleScript); }
+};
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#include "game/progression/quests/quests_manager.h"
+#include "interface_fixture.h"
+
+namespace {
+
+using namespace game;
+
+class LongGame : public support::InterfaceTest {
+ protected:
+  void Restart() { Do("quit\nlaunch\nuntil button OnClickPlayBtn\nwait 1"); }
+  void WinLevels(int count) {
+    while (count-- > 0) QuestsManager::QuestActionDone.Raise(QuestsType::LevelComplete);
+  }
+};
+
+TEST_F(LongGame, TheTrophyRoadPaysEachStopOnceAndKeepsIt) {
+  Do("set-pref Trophies int 55");
+  Launch();
+  Do("tap OnClickTrophyRoadButton\nwait 3");
+  for (int stop = 0; stop < 3; ++stop) Tap("OnClickClaimBtn");
+  EXPECT_FALSE(CanTap("OnClickClaimBtn"));
+  Restart();
+  Do("tap OnClickTrophyRoadButton\nwait 3");
+  EXPECT_FALSE(CanTap("OnClickClaimBtn"));
+  EXPECT_EQ(Userprefs::GetCurrency(), 50 + 100 + 150);
+  EXPECT_EQ(Userprefs::GetGems(), 10);
+  EXPECT_TRUE(Prefs().IsPowerUpUnlocked(PowerUps::Sprint));
+}
+
+TEST_F(LongGame, ChestsOpenInTurnAndOneLeftHalfOpenIsPaidAfterARestart) {
+  Do("set-pref Trophies int 215");
+  Launch();
+  Tap("OnClickTrophyRoadButton");
+  for (int card = 0; card < 3; ++card) Tap("OnClickOpenChest");
+  Tap("XPChestRewardManager.OnClickClaimBtn");
+  Tap("OnClickOpenChest");
+  Do("until button OnClickOpenChest");
+  Restart();
+  Restart();
+  EXPECT_EQ(Userprefs::GetCurrency(), 50 + 200 + 400);
+  EXPECT_EQ(Userprefs::GetGems(), 10 + 20);
+  EXPECT_TRUE(Prefs().IsPowerUpUnlocked(PowerUps::Lego));
+}
+
+TEST_F(LongGame, AQuestIsClaimedOnceAndRenewedOnceAPeriod) {
+  driver.Content().Add("Economy/Quests/QuestsList", R"({asset: QuestsList,
+    DailyQuests: [{type: LevelComplete, QuestText: Win, repeatCount: 2, rewardCount: 2}]})");
+  Launch();
+  WinLevels(2);
+  Do("tap OnClickQuestsButton\nwait 4\ntap QuestUIItem.OnClickClaimBtn\ntap OnClickRewardsBtn\nwait 1");
+  Tap("OnClickClaimBtn");
+  Tap("OnClickOKBtn");
+  EXPECT_EQ(Pref("Stars"), 2);
+  EXPECT_EQ(Userprefs::GetCurrency(), 50 + 80);
+
+  Do("clock 2027-03-02T00:00:01\nwait 2");
+  EXPECT_FALSE(Prefs().GetDRClaimed(0) || Prefs().GetDRPopupShown(0));
+  WinLevels(1);
+  Restart();
+  EXPECT_EQ(Pref("Quest_Daily_LevelComplete"), 1);
+  EXPECT_EQ(Pref("Quest_Weekly_LevelComplete"), 3);
+  Do("clock 2027-03-08T08:00:00");
+  Restart();
+  EXPECT_EQ(Pref("Quest_Weekly_LevelComplete"), nullptr);
+}
+
+TEST_F(LongGame, APremiumChapterTakesTwoVideos) {
+  driver.Content().Add("Panels/Chapters", R"(
+    from: Panels/ChapterList
+    ChapterManager: {chapters: [Second], chapterSprites: [🏠, 🌳]}
+    children:
+      Content/Second: {from: Panels/ChapterCard, with: {icon: 🌳}, ChapterInfo: {chapterNum: 1, isPremiumChapter: true}})");
+  Launch();
+  Tap("EnableChapterPanel");
+  for (const bool opens : {false, true}) {
+    Tap("ShowChapterAd");
+    Do("watch-ad\nwait 8");
+    EXPECT_EQ(Prefs().levelPrefs.GetChapterLockStatus(1, false), opens);
+  }
+  EXPECT_EQ(Pref("ChapterNo"), 1);
+}
+
+TEST_F(LongGame, ExperienceIsBoughtUpToANewLevel) {
+  Do("set-pref Cash float 170");
+  Launch();
+  Tap("OnClickAbilityButton");
+  Tap("AbilityUIManager.OnClickUpgradeBtn");
+  for (int xp = 0; xp < 3; ++xp) Tap("AbilityUpgradePanel.OnClickUpgradeBtn");
+  Do("until button AbilityUIManager.OnClickCrossBtn");
+  EXPECT_EQ(Pref("AbilityCurrentLevel"), 1);
+  EXPECT_EQ(Pref("CurrentLevelXP"), 0);
+  EXPECT_EQ(Userprefs::GetCurrency(), 20);
+}
+
+TEST_F(LongGame, ANameIsCutBetweenCharacters) {
+  Launch();
+  Do("tap OnProfileBtnClick\nwait 1\ntouch 540 1020\ntype ÄÖÜäöüßxyz\ntap OnClickOkBtn");
+  EXPECT_EQ(Prefs().GetPlayerName(), "ÄÖÜäöüß");
+}
+
+}  // namespace
