@@ -24,7 +24,9 @@ struct Crossing {
   Effect effect;
 };
 
-void PrintTo(const Crossing& crossing, std::ostream* out) { *out << crossing.name << "With" << EnumName(crossing.power); }
+void PrintTo(const Crossing& crossing, std::ostream* out) {
+  *out << crossing.name << "With" << EnumName(crossing.power);
+}
 
 std::vector<Crossing> Crossings() {
   using enum PowerUps;
@@ -47,8 +49,10 @@ std::vector<Crossing> Crossings() {
       {"Log", "{from: Hazards/Log, at: [0, 0, 3], scale: [1, 1, 4]}", Effect::Slows, {Banana}},
       {"Fan", "{from: Hazards/Fan, at: [0, 0, 6], yaw: 180}", Effect::Slows, {Banana}},
       {"Pool", "{from: Hazards/Pool, at: [0, 0, 3]}", Effect::Bars, {Swim}},
-      {"Turret", "{from: Hazards/Turret, at: [0, 0, 6.5], yaw: 180, AutoBulletShooter: {minFireRate: .4, maxFireRate: .4}}",
-       Effect::Deadly, {unicorn, hoverboard, Hulk}},
+      {"Turret",
+       "{from: Hazards/Turret, at: [0, 0, 6.5], yaw: 180, AutoBulletShooter: {minFireRate: .4, maxFireRate: .4}}",
+       Effect::Deadly,
+       {unicorn, hoverboard, Hulk}},
   };
   std::vector<Crossing> crossings;
   for (const Row& row : rows) {
@@ -116,10 +120,13 @@ TEST_F(Hazards, ATurretHoldsFireOverAPadAndStopsForGoodAtABump) {
 
 TEST_F(Hazards, ACrabRestsAndGoesRoundWhileASpiderMayStopAtItsLastWaypoint) {
   StartBare();
-  const auto crab = Spawn("{from: Hazards/Crab, CrabMovement: {speed: 2, waypoints: [{at: [4, 0, 0]}, {at: [8, 0, 0]}]}}")
-                        ->GetComponent<CrabMovement>()->Crab;
+  const auto crab =
+      Spawn("{from: Hazards/Crab, CrabMovement: {speed: 2, waypoints: [{at: [4, 0, 0]}, {at: [8, 0, 0]}]}}")
+          ->GetComponent<CrabMovement>()
+          ->Crab;
   const auto spider = Spawn(R"(children: {Spider: {from: Hazards/Spider, at: [-4, 0, 0],
-      SpiderMovement: {speed: 5, loop: false, waypoints: [A, B]}}, A: {at: [-6, 0, 0]}, B: {at: [-6, 0, 3]}})")->Child(0);
+      SpiderMovement: {speed: 5, loop: false, waypoints: [A, B]}}, A: {at: [-6, 0, 0]}, B: {at: [-6, 0, 3]}})")
+                          ->Child(0);
   for (const auto& [seconds, x] : {std::pair(0.9, 4.f), {2.6, 8.f}, {3, 4.f}}) {
     driver.Wait(seconds);
     EXPECT_THAT(crab->Position(), IsNear({x, 0, 0}, 0.15f));
@@ -173,7 +180,8 @@ TEST_F(Hazards, AnActionWaitsForItsKindOfPress) {
         {"GetDoubleButton", "stick 0 0 0.1\nwait 1", "stick 0 0 0.05\nstick 0 0 0.05"},
         {"GetButtonTimer", "stick 0 0 0.5\nwait 1", "stick 0 0 1.2"}}) {
     const auto trigger = Spawn(fmt::format(
-        "{{SphereCollider: {{isTrigger: true}}, kTriggerGenericAction: {{inputType: {}, OnDoAction: Object.Destroy}}}}", kind));
+        "{{SphereCollider: {{isTrigger: true}}, kTriggerGenericAction: {{inputType: {}, OnDoAction: Object.Destroy}}}}",
+        kind));
     driver.Wait(0.5);
     Do(tooLittle);
     EXPECT_TRUE(trigger) << kind;

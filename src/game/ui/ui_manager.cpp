@@ -5,9 +5,9 @@
 #include "game/core/userprefs.h"
 #include "game/level/levels_manager.h"
 #include "game/player/powerups/power_up_controller.h"
+#include "game/progression/chests/xp_chest_reward_manager.h"
 #include "game/progression/customization/costumes_reward.h"
 #include "game/progression/quests/quest_popup.h"
-#include "game/progression/chests/xp_chest_reward_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/ui/panel_support.h"
 #include "game/ui/pointers/off_screen_indicator.h"
@@ -54,7 +54,8 @@ void UIManager::Describe(Schema<UIManager>& schema) {
                     &Self::Deactivate2xTrails, &Self::OnClickPlayBonusLevel, &Self::OnClickSkipBonus,
                     &Self::DisableBonusPanel, &Self::OnClickChapterPlayBtn, &Self::OnClickChapterLaterBtn>();
 
-  schema.Fields<&Self::trophyText, &Self::trophySlider, &Self::trophyParticles, &Self::trophyIcon, &Self::trophyGlow, &Self::multiplier>();
+  schema.Fields<&Self::trophyText, &Self::trophySlider, &Self::trophyParticles, &Self::trophyIcon, &Self::trophyGlow,
+                &Self::multiplier>();
   schema.Operations<&Self::AnimateTrophyIcon, &Self::SliderUpdate, &Self::AccumulateTrophies>();
 }
 
@@ -108,7 +109,8 @@ void UIManager::OnStart() {
   SharedMenuManager::Instance().AnimateEconomyBack();
   RefreshSwitches();
   RefreshCameraTexts();
-  for (const auto& chest : Object().GetComponentsInChildren<XPChestRewardManager>(Include::Hidden)) chest->PayWhatIsOwed();
+  for (const auto& chest : Object().GetComponentsInChildren<XPChestRewardManager>(Include::Hidden))
+    chest->PayWhatIsOwed();
 }
 
 void UIManager::ShowLevelNumber() {

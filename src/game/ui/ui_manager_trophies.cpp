@@ -87,7 +87,8 @@ void UIManager::OpenTrophyRoad() {
 
 void UIManager::AnimateSuccesBtns() {
   // The gauge pays in place of the level, so it is offered only while its least prize is no loss.
-  const bool suitsGauge = CompletedGlobalLevel() % 4 == 3 && GetCoinsAmountToAdd() <= 2 * GameData::Data().levelRewardCoins;
+  const bool suitsGauge =
+      CompletedGlobalLevel() % 4 == 3 && GetCoinsAmountToAdd() <= 2 * GameData::Data().levelRewardCoins;
   if (suitsGauge && DoubleCoinBtn->Object().IsActiveSelf()) {
     Hide(DoubleCoinBtn);
     Show(multiplier);

@@ -3,13 +3,13 @@
 #include <deque>
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/physics.h"
 #include "game/ai/enemy_ai.h"
 #include "game/ai/field_of_view.h"
 #include "game/ai/fsm/base_state_machine.h"
 #include "game/ai/patrol_points.h"
 #include "game/player/hazards/auto_bullet_shooter.h"
 #include "game/player/hazards/creepers.h"
-#include "engine/physics/physics.h"
 
 namespace drive {
 namespace {

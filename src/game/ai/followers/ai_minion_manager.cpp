@@ -41,11 +41,15 @@ void AI_MinionManager::OnTriggerExit(Collider& other) {
   if (const auto touched = other.GetComponent<IInteractable>()) touched->StopInteraction();
 }
 
-void AI_MinionManager::AddMinion(AI_Minion& minion) { minions_.push_back(minion);
-OnMinionAdded.Raise(); }
+void AI_MinionManager::AddMinion(AI_Minion& minion) {
+  minions_.push_back(minion);
+  OnMinionAdded.Raise();
+}
 
-void AI_MinionManager::RemoveMinion(AI_Minion& minion) { std::erase(minions_, &minion);
-OnMinionRemoved.Raise(); }
+void AI_MinionManager::RemoveMinion(AI_Minion& minion) {
+  std::erase(minions_, &minion);
+  OnMinionRemoved.Raise();
+}
 
 void AI_MinionManager::MinionCaught(AI_Minion& minion) {
   caughtMinion_ = minion;

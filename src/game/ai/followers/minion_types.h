@@ -7,7 +7,21 @@ namespace game {
 
 /// The caged animals. A member's name is also the name of the animal's content.
 enum class MinionType {
-  None = -1, Llama, Panda, Cow, Deer, Goat, Gorilla, Horse, Leopard, Redpanda, Sheep, Tiger, Kangaroo, Dog, Cat
+  None = -1,
+  Llama,
+  Panda,
+  Cow,
+  Deer,
+  Goat,
+  Gorilla,
+  Horse,
+  Leopard,
+  Redpanda,
+  Sheep,
+  Tiger,
+  Kangaroo,
+  Dog,
+  Cat
 };
 
 struct CageInfo {

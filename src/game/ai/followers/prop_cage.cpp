@@ -40,7 +40,8 @@ void Prop_Cage::StopInteraction() {
 void Prop_Cage::StartFillImage() {
   fillImageTween_.Kill();
   if (!fillImage_) return GrantReward();
-  fillImageTween_ = tween::Fill(fillImage_, 1, timeToReward_).WithEase(Ease::Linear).OnComplete([this] { GrantReward(); });
+  fillImageTween_ =
+      tween::Fill(fillImage_, 1, timeToReward_).WithEase(Ease::Linear).OnComplete([this] { GrantReward(); });
 }
 
 void Prop_Cage::StopFillImage() {

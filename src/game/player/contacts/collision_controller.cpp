@@ -193,7 +193,8 @@ void CollisionController::DisablePlayerControll() {
 // Only an answer sets the time going again: so not after a quick one, nor while the fade of a revive covers the panel.
 void CollisionController::GamePause() {
   if (!(*OptionsController::instance)->IsOpen()) return;
-  if (SharedMenuManager::Instance().fadePanel->Object().IsActive()) return CallLater<&CollisionController::GamePause>(0);
+  if (SharedMenuManager::Instance().fadePanel->Object().IsActive())
+    return CallLater<&CollisionController::GamePause>(0);
   Clock::SetTimeScale(0);
 }
 

@@ -43,7 +43,7 @@ void kLadderAction::Approach(Ref<Collider> trigger) {
 Routine kLadderAction::Climb() {
   const Ref<Transform> low = ladder_->lowestRung, high = ladder_->highestRung;
   const Ref<Transform> first = ladder_->isTop ? high : low;
-co_await Shift(ladder_->isTop ? "EnterLadderTop" : "EnterLadderBottom", first);
+  co_await Shift(ladder_->isTop ? "EnterLadderTop" : "EnterLadderBottom", first);
   while (true) {
     const Vec2 stick = Input().stick->Direction();
     const bool slides = stick.y < -kFullTilt;
@@ -60,7 +60,7 @@ co_await Shift(ladder_->isTop ? "EnterLadderTop" : "EnterLadderBottom", first);
     }
     if (stick.y != 0 && glm::distance(Object().Position(), end) < 0.01f) {
       const Ref<Transform> off = stick.y > 0 ? ladder_->landing : ladder_->ground;
-co_await Shift(stick.y > 0 ? "ExitLadderTop" : "ExitLadderBottom", off);
+      co_await Shift(stick.y > 0 ? "ExitLadderTop" : "ExitLadderBottom", off);
       break;
     }
     co_await NextFrame();

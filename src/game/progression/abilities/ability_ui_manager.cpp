@@ -26,7 +26,8 @@ void Clicked(std::string_view what) {
 
 void AbilityItem::Describe(Schema<AbilityItem>& schema) {
   using Self = AbilityItem;
-  schema.RequiredFields<&Self::Selected, &Self::Normal, &Self::ItemImage, &Self::nameText, &Self::notification, &Self::LockedButton>();
+  schema.RequiredFields<&Self::Selected, &Self::Normal, &Self::ItemImage, &Self::nameText, &Self::notification,
+                        &Self::LockedButton>();
   schema.Operations<&Self::OnClickItemButton, &Self::OnClickLockedButton>();
 }
 
@@ -54,7 +55,8 @@ void AbilityItem::OnClickItemButton() {
 
 void AbilityUpgradePanel::Describe(Schema<AbilityUpgradePanel>& schema) {
   using Self = AbilityUpgradePanel;
-  schema.RequiredFields<&Self::XPBar, &Self::LevelNo, &Self::pointsParent, &Self::pointsToSpawn, &Self::upgradeBtn, &Self::upgradeBtnCoinsVal>();
+  schema.RequiredFields<&Self::XPBar, &Self::LevelNo, &Self::pointsParent, &Self::pointsToSpawn, &Self::upgradeBtn,
+                        &Self::upgradeBtnCoinsVal>();
   schema.Fields<&Self::coinsReqPerXP>();
   schema.Operations<&Self::OnClickUpgradeBtn, &Self::OnClickCrossBtn>();
 }
@@ -67,7 +69,8 @@ void AbilityUpgradePanel::OnEnable() {
   XPBar->maxValue = AbilityUpgradeManager::Instance().GetLevelReqXP(level);
   XPBar->SetValue(0);
   DestroyChildren(*pointsParent);
-  for (const std::string& point : AbilityUpgradeManager::Instance().GetPoints(level)) Instantiate(pointsToSpawn, pointsParent)->GetComponent<PointToggle>()->SetLabel(point);
+  for (const std::string& point : AbilityUpgradeManager::Instance().GetPoints(level))
+    Instantiate(pointsToSpawn, pointsParent)->GetComponent<PointToggle>()->SetLabel(point);
   MoveBar(Userprefs::Instance().CurrentLevelXP);
 }
 
@@ -112,7 +115,10 @@ void AbilityUpgradePanel::OnClickCrossBtn() {
 
 void AbilityUIManager::Describe(Schema<AbilityUIManager>& schema) {
   using Self = AbilityUIManager;
-  schema.RequiredFields<&Self::UpgradeBtn, &Self::LevelBar, &Self::XPBarLevelNo, &Self::upgradeParticle, &Self::infoText, &Self::tryItBtn, &Self::iconBgList, &Self::ItemToSpawn, &Self::normalabilityParent, &Self::lengendaryabilityParent, &Self::upgradePanel, &Self::animScript>();
+  schema
+      .RequiredFields<&Self::UpgradeBtn, &Self::LevelBar, &Self::XPBarLevelNo, &Self::upgradeParticle, &Self::infoText,
+                      &Self::tryItBtn, &Self::iconBgList, &Self::ItemToSpawn, &Self::normalabilityParent,
+                      &Self::lengendaryabilityParent, &Self::upgradePanel, &Self::animScript>();
   schema.Operations<&Self::OnClickCrossBtn, &Self::OnClickUpgradeBtn, &Self::OnClickTryItBtn>();
 }
 
@@ -128,7 +134,8 @@ void AbilityUIManager::Open() {
     const TRRewardManager& road = TRRewardManager::Instance();
     for (const PowerUps type : road.GetPowerupsOrderList()) {
       const bool isLegendary = PowerupManager::Instance().CheckIfLegendary(type);
-      tiles_.push_back(Instantiate(ItemToSpawn, isLegendary ? lengendaryabilityParent : normalabilityParent)->GetComponent<AbilityItem>());
+      tiles_.push_back(Instantiate(ItemToSpawn, isLegendary ? lengendaryabilityParent : normalabilityParent)
+                           ->GetComponent<AbilityItem>());
       tiles_.back()->ItemInit(iconBgList.at(isLegendary), road.GetPowerupSpriteByType(type), type);
     }
   }
@@ -142,7 +149,8 @@ void AbilityUIManager::ProgressBarInit(bool playUpgradeParticle) {
   const EconomySO& economy = EconomySO::Economy();
   pulse_.Rewind();
   pulse_.Kill();
-  if (Userprefs::GetCurrency() >= economy.coinsPerXp) pulse_ = tween::Scale(UpgradeBtn->Object(), 1.07f, 0.5f).From(1.0f).Loops(Tween::kForever, LoopType::Yoyo);
+  if (Userprefs::GetCurrency() >= economy.coinsPerXp)
+    pulse_ = tween::Scale(UpgradeBtn->Object(), 1.07f, 0.5f).From(1.0f).Loops(Tween::kForever, LoopType::Yoyo);
   if (playUpgradeParticle) {
     ShowAfresh(upgradeParticle);
     PlayEffectSound(SoundNames::Win);
@@ -166,7 +174,10 @@ void AbilityUIManager::InitTryItPanel(PowerUps type) {
 }
 
 void AbilityUIManager::AnimateFirstRow() {
-  tween::MoveAnchored(Rect::Of(*normalabilityParent), Vec2(0), 0.75f).From(Vec2(-1080, 0)).Delay(0.1f).WithEase(Ease::OutBack);
+  tween::MoveAnchored(Rect::Of(*normalabilityParent), Vec2(0), 0.75f)
+      .From(Vec2(-1080, 0))
+      .Delay(0.1f)
+      .WithEase(Ease::OutBack);
 }
 
 void AbilityUIManager::OnClickUpgradeBtn() {

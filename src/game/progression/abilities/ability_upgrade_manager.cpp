@@ -13,16 +13,22 @@ void GameAbilityItem::Describe(Schema<GameAbilityItem>& schema) {
   schema.RequiredFields<&GameAbilityItem::ability, &GameAbilityItem::requiredLevel>();
 }
 
-void AbilityUpgradeSO::Describe(Schema<AbilityUpgradeSO>& schema) { schema.Fields<&AbilityUpgradeSO::Items, &AbilityUpgradeSO::Abilities>(); schema.AfterRead<&AbilityUpgradeSO::FillIn>(); }
+void AbilityUpgradeSO::Describe(Schema<AbilityUpgradeSO>& schema) {
+  schema.Fields<&AbilityUpgradeSO::Items, &AbilityUpgradeSO::Abilities>();
+  schema.AfterRead<&AbilityUpgradeSO::FillIn>();
+}
 
-void AbilityUpgradeItem::Describe(Schema<AbilityUpgradeItem>& schema) { schema.Fields<&AbilityUpgradeItem::requiredXP, &AbilityUpgradeItem::points>(); }
+void AbilityUpgradeItem::Describe(Schema<AbilityUpgradeItem>& schema) {
+  schema.Fields<&AbilityUpgradeItem::requiredXP, &AbilityUpgradeItem::points>();
+}
 
 void AbilityUpgradeSO::FillIn(const Node&) {
   if (!Items.empty() && Items.front().requiredXP == 0) SetReqXPs();
 }
 
 void AbilityUpgradeSO::SetReqXPs() {
-  for (int level = 0; AbilityUpgradeItem& item : Items) item.requiredXP = EconomySO::Economy().GetTotalXPRequiredForLevel(++level);
+  for (int level = 0; AbilityUpgradeItem & item : Items)
+    item.requiredXP = EconomySO::Economy().GetTotalXPRequiredForLevel(++level);
 }
 
 int AbilityUpgradeSO::GetAbilityIQRequiredLevel(AbilitiesIQ type) const {

@@ -4,9 +4,13 @@ namespace game {
 
 const Registered<TryItAnimations> registered;
 
-void Ability::Describe(Schema<Ability>& schema) { schema.Fields<&Ability::Img, &Ability::particle, &Ability::state, &Ability::startPos, &Ability::endPos>(); }
+void Ability::Describe(Schema<Ability>& schema) {
+  schema.Fields<&Ability::Img, &Ability::particle, &Ability::state, &Ability::startPos, &Ability::endPos>();
+}
 
-void TryItAnimations::Describe(Schema<TryItAnimations>& schema) { schema.RequiredFields<&TryItAnimations::abilities, &TryItAnimations::abilityAnimController>(); }
+void TryItAnimations::Describe(Schema<TryItAnimations>& schema) {
+  schema.RequiredFields<&TryItAnimations::abilities, &TryItAnimations::abilityAnimController>();
+}
 
 void TryItAnimations::ActiveAbilityInTryItPanel(PowerUps type) {
   sequence_.Kill();
@@ -39,9 +43,11 @@ void TryItAnimations::Enter(PowerUps type, const Ability& ability) {
     sequence_.Append(tween::Fade(ability.Img, 1, 0.35f).From(0.0f)).Join(tween::Scale(image, 1, 0.35f));
   } else {
     sequence_.Append(tween::MoveAnchored(rect, ability.endPos, 0.15f).WithEase(Ease::Linear));
-    sequence_.Join(type == PowerUps::Sprint ? tween::Scale(image, 1, 0.15f).WithEase(Ease::Linear) : tween::Scale(image, 1, 0.1f).Delay(0.03f));
+    sequence_.Join(type == PowerUps::Sprint ? tween::Scale(image, 1, 0.15f).WithEase(Ease::Linear)
+                                            : tween::Scale(image, 1, 0.1f).Delay(0.03f));
   }
-  if (type != PowerUps::Sprint) sequence_.Append(tween::Scale(image, 0.8f, 0.05f)).Append(tween::Scale(image, 1, 0.05f));
+  if (type != PowerUps::Sprint)
+    sequence_.Append(tween::Scale(image, 0.8f, 0.05f)).Append(tween::Scale(image, 1, 0.05f));
 }
 
 void TryItAnimations::Hop(const Ability& ability) {

@@ -13,7 +13,9 @@ int CountOf(const auto& economy, const char* logName) {
 
 }  // namespace
 
-void ChestRewardBaseClass::Describe(Schema<ChestRewardBaseClass>& schema) { schema.Fields<&ChestRewardBaseClass::sprite, &ChestRewardBaseClass::economy>(); }
+void ChestRewardBaseClass::Describe(Schema<ChestRewardBaseClass>& schema) {
+  schema.Fields<&ChestRewardBaseClass::sprite, &ChestRewardBaseClass::economy>();
+}
 
 int ChestRewardBaseClass::GetEconomyCount() const { return CountOf(economy, logName_); }
 

@@ -18,7 +18,9 @@ const Registered<XPChestRewardManager, XPChestEvent, Chest_RewardUI, Chest_Rewar
 
 }  // namespace
 
-void Chest_RewardUI::Describe(Schema<Chest_RewardUI>& schema) { schema.Fields<&Chest_RewardUI::itemIcon, &Chest_RewardUI::valueText>(); }
+void Chest_RewardUI::Describe(Schema<Chest_RewardUI>& schema) {
+  schema.Fields<&Chest_RewardUI::itemIcon, &Chest_RewardUI::valueText>();
+}
 
 void Chest_RewardUI::SetUI(Ref<Sprite> picture, const std::string& value) {
   itemIcon->sprite = picture;
@@ -32,7 +34,12 @@ void Chest_RewardUI::SetChapterIcon() {
 
 void XPChestRewardManager::Describe(Schema<XPChestRewardManager>& schema) {
   using Self = XPChestRewardManager;
-  schema.RequiredFields<&Self::type, &Self::chests, &Self::coin_SO, &Self::gem_SO, &Self::rewardCard, &Self::abilityReward, &Self::chapterCard, &Self::gridPositions, &Self::abilityRewardGrid, &Self::openChestBtn, &Self::claimChestBtn, &Self::counterText, &Self::spawnPoint, &Self::cardStopPoint, &Self::chapterUnlockPopup, &Self::chapterCardTarget, &Self::chestAnimator, &Self::ChestBox, &Self::chestTargetPosition, &Self::burstParticle, &Self::confettiEffect, &Self::FadingImage, &Self::coinBurst, &Self::gemBurst>();
+  schema.RequiredFields<&Self::type, &Self::chests, &Self::coin_SO, &Self::gem_SO, &Self::rewardCard,
+                        &Self::abilityReward, &Self::chapterCard, &Self::gridPositions, &Self::abilityRewardGrid,
+                        &Self::openChestBtn, &Self::claimChestBtn, &Self::counterText, &Self::spawnPoint,
+                        &Self::cardStopPoint, &Self::chapterUnlockPopup, &Self::chapterCardTarget, &Self::chestAnimator,
+                        &Self::ChestBox, &Self::chestTargetPosition, &Self::burstParticle, &Self::confettiEffect,
+                        &Self::FadingImage, &Self::coinBurst, &Self::gemBurst>();
   schema.Fields<&Self::powerup_SO, &Self::ability_SO>();
   schema.Operations<&Self::OnClickOpenChest, &Self::OnClickClaimBtn>();
 }
@@ -44,7 +51,8 @@ void XPChestRewardManager::Init(const XPRewardItem* item, int index) {
   OwedChest() = index;
   CardsPaid() = 0;
   counterText->text = std::to_string(cards_.size());
-  for (int i = 0; i < std::ssize(gridPositions); ++i) SetShown(i < std::ssize(cards_) && cards_[i] != Card::Chapter, gridPositions[i]);
+  for (int i = 0; i < std::ssize(gridPositions); ++i)
+    SetShown(i < std::ssize(cards_) && cards_[i] != Card::Chapter, gridPositions[i]);
 }
 
 void XPChestRewardManager::OnEnable() {
@@ -143,13 +151,16 @@ Routine XPChestRewardManager::ShowAbilityPoints() {
 }
 
 int XPChestRewardManager::AmountOf(Card kind) const {
-  return std::max(0, kind == Card::Gems ? gem_SO->GetGemsAmountToDisplay(index_) : coin_SO->GetCoinsAmountToDisplay(index_));
+  return std::max(
+      0, kind == Card::Gems ? gem_SO->GetGemsAmountToDisplay(index_) : coin_SO->GetCoinsAmountToDisplay(index_));
 }
 
 void XPChestRewardManager::FillCard(Chest_RewardUI& card, Card kind) const {
   if (kind == Card::Gems) card.SetUI(gem_SO->GetSprite(), std::to_string(AmountOf(kind)));
   if (kind == Card::Coins) card.SetUI(coin_SO->GetSprite(), std::to_string(AmountOf(kind)));
-  if (kind == Card::Powerups) card.SetUI(powerup_SO->GetSprite(index_), PowerupsStatus_SO::powerups().RowOf(powerup_SO->GetPowerUpType(index_)).name);
+  if (kind == Card::Powerups)
+    card.SetUI(powerup_SO->GetSprite(index_),
+               PowerupsStatus_SO::powerups().RowOf(powerup_SO->GetPowerUpType(index_)).name);
 }
 
 void XPChestRewardManager::Credit(int position) {

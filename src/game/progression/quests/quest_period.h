@@ -31,7 +31,8 @@ struct QuestPeriod {
   void (Userprefs::*SaveStart)(Date);
 
   bool IsOver() const {
-    return std::chrono::local_days(Today()) >= std::chrono::local_days((Userprefs::Instance().*GetStart)()) + std::chrono::days(days);
+    return std::chrono::local_days(Today()) >=
+           std::chrono::local_days((Userprefs::Instance().*GetStart)()) + std::chrono::days(days);
   }
 };
 

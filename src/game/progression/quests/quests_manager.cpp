@@ -27,7 +27,8 @@ void StartPeriod(const QuestPeriod& period, int slots) {
   Userprefs& prefs = Userprefs::Instance();
   (prefs.*period.SaveStart)(QuestPeriod::Today());
   for (int slot = 0; slot < slots; ++slot) ClearSlot(period, slot);
-  for (int type = 0; type <= static_cast<int>(QuestsType::UseHideMode); ++type) (prefs.*period.DeleteCounter)(QuestsType(type));
+  for (int type = 0; type <= static_cast<int>(QuestsType::UseHideMode); ++type)
+    (prefs.*period.DeleteCounter)(QuestsType(type));
 }
 
 /// Gives each slot that has no fitting quest one that no other slot has, for as long as there are any.
@@ -53,19 +54,56 @@ void Roll(const QuestPeriod& period, int slots, int quests) {
 
 const QuestPeriod& QuestPeriod::Of(QuestType list) {
   using U = Userprefs;
-  static const QuestPeriod day{"Daily", 1, &U::GetDailyRewardIndex, &U::SaveDailyRewardIndex, &U::SaveDRProgress, &U::GetDRClaimed, &U::GetDRClaimedCount, &U::SaveDRClaimed, &U::DeleteDRClaimed, &U::GetDRPopupShown, &U::SaveDRPopupShown, &U::DeleteDRPopupShown, &U::GetDailyQuestTypeCounter, &U::SaveDailyQuestTypeCounter, &U::DeleteDailyQuestTypeCounter, &U::GetStartTimer_Day, &U::SetStartTimer_Day};
-  static const QuestPeriod week{"Weekly", 7, &U::GetWeeklyRewardIndex, &U::SaveWeeklyRewardIndex, &U::SaveWRProgress, &U::GetWRClaimed, &U::GetWRClaimedCount, &U::SaveWRClaimed, &U::DeleteWRClaimed, &U::GetWRPopupShown, &U::SaveWRPopupShown, &U::DeleteWRPopupShown, &U::GetWeeklyQuestTypeCounter, &U::SaveWeeklyQuestTypeCounter, &U::DeleteWeeklyQuestTypeCounter, &U::GetStartTimer_Week, &U::SetStartTimer_Week};
+  static const QuestPeriod day{"Daily",
+                               1,
+                               &U::GetDailyRewardIndex,
+                               &U::SaveDailyRewardIndex,
+                               &U::SaveDRProgress,
+                               &U::GetDRClaimed,
+                               &U::GetDRClaimedCount,
+                               &U::SaveDRClaimed,
+                               &U::DeleteDRClaimed,
+                               &U::GetDRPopupShown,
+                               &U::SaveDRPopupShown,
+                               &U::DeleteDRPopupShown,
+                               &U::GetDailyQuestTypeCounter,
+                               &U::SaveDailyQuestTypeCounter,
+                               &U::DeleteDailyQuestTypeCounter,
+                               &U::GetStartTimer_Day,
+                               &U::SetStartTimer_Day};
+  static const QuestPeriod week{"Weekly",
+                                7,
+                                &U::GetWeeklyRewardIndex,
+                                &U::SaveWeeklyRewardIndex,
+                                &U::SaveWRProgress,
+                                &U::GetWRClaimed,
+                                &U::GetWRClaimedCount,
+                                &U::SaveWRClaimed,
+                                &U::DeleteWRClaimed,
+                                &U::GetWRPopupShown,
+                                &U::SaveWRPopupShown,
+                                &U::DeleteWRPopupShown,
+                                &U::GetWeeklyQuestTypeCounter,
+                                &U::SaveWeeklyQuestTypeCounter,
+                                &U::DeleteWeeklyQuestTypeCounter,
+                                &U::GetStartTimer_Week,
+                                &U::SetStartTimer_Week};
   return list == QuestType::DailyReward ? day : week;
 }
 
-void QuestItem::Describe(Schema<QuestItem>& schema) { schema.RequiredFields<&QuestItem::type, &QuestItem::QuestText, &QuestItem::repeatCount, &QuestItem::rewardCount>(); }
+void QuestItem::Describe(Schema<QuestItem>& schema) {
+  schema.RequiredFields<&QuestItem::type, &QuestItem::QuestText, &QuestItem::repeatCount, &QuestItem::rewardCount>();
+}
 
-void QuestsList::Describe(Schema<QuestsList>& schema) { schema.Fields<&QuestsList::DailyQuests, &QuestsList::WeeklyQuests>(); }
+void QuestsList::Describe(Schema<QuestsList>& schema) {
+  schema.Fields<&QuestsList::DailyQuests, &QuestsList::WeeklyQuests>();
+}
 
 void QuestsManager::Describe(Schema<QuestsManager>& schema) {
   using Self = QuestsManager;
   schema.Extends<GenericSingleton>();
-  schema.RequiredFields<&Self::dailyRewardSpawnParent, &Self::weeklyRewardSpawnParent, &Self::DR_itemToSpawn, &Self::WR_itemToSpawn>();
+  schema.RequiredFields<&Self::dailyRewardSpawnParent, &Self::weeklyRewardSpawnParent, &Self::DR_itemToSpawn,
+                        &Self::WR_itemToSpawn>();
 }
 
 void QuestsManager::OnEnable() {
@@ -82,16 +120,22 @@ bool QuestsManager::CheckIfNextDay() const { return QuestPeriod::Of(QuestType::D
 
 bool QuestsManager::CheckIfNextWeek() const { return QuestPeriod::Of(QuestType::WeeklyReward).IsOver(); }
 
-int QuestsManager::GetDailyActivityCount(QuestsType type) const { return Userprefs::Instance().GetDailyQuestTypeCounter(type); }
+int QuestsManager::GetDailyActivityCount(QuestsType type) const {
+  return Userprefs::Instance().GetDailyQuestTypeCounter(type);
+}
 
-int QuestsManager::GetWeeklyActivityCount(QuestsType type) const { return Userprefs::Instance().GetWeeklyQuestTypeCounter(type); }
+int QuestsManager::GetWeeklyActivityCount(QuestsType type) const {
+  return Userprefs::Instance().GetWeeklyQuestTypeCounter(type);
+}
 
 const std::vector<QuestItem>& QuestsManager::Quests(QuestType list) const {
   const QuestsList& all = *Content::Load<QuestsList>(kPath + "QuestsList");
   return list == QuestType::DailyReward ? all.DailyQuests : all.WeeklyQuests;
 }
 
-const TrophyRoadEconomy& QuestsManager::StarRoad() const { return *Content::Load<TrophyRoadEconomy>(kPath + "QuestsRewards"); }
+const TrophyRoadEconomy& QuestsManager::StarRoad() const {
+  return *Content::Load<TrophyRoadEconomy>(kPath + "QuestsRewards");
+}
 
 Ref<RewardBaseClass> QuestsManager::DefinitionOf(TR_RewardTypes type) const {
   if (type == TR_RewardTypes::Coins) return Content::Load<CoinReward>(kPath + "Coin");

@@ -11,7 +11,8 @@ const Registered<QuestUIItem, QuestsUIManager> registered;
 
 void QuestUIItem::Describe(Schema<QuestUIItem>& schema) {
   using Self = QuestUIItem;
-  schema.RequiredFields<&Self::QuestText, &Self::StarRewardCount, &Self::slider, &Self::icon, &Self::icons, &Self::ClaimBtn, &Self::NormalState, &Self::CompleteState, &Self::ClaimedState>();
+  schema.RequiredFields<&Self::QuestText, &Self::StarRewardCount, &Self::slider, &Self::icon, &Self::icons,
+                        &Self::ClaimBtn, &Self::NormalState, &Self::CompleteState, &Self::ClaimedState>();
   schema.Operations<&Self::OnClickGoBtn, &Self::OnClickClaimBtn>();
 }
 
@@ -66,7 +67,8 @@ void QuestUIItem::OnClickClaimBtn() {
 void QuestsUIManager::Describe(Schema<QuestsUIManager>& schema) {
   using Self = QuestsUIManager;
   schema.Extends<GenericSingleton>();
-  schema.RequiredFields<&Self::rewardsPanel, &Self::questsPanel, &Self::rewardActiveState, &Self::questActiveState, &Self::road, &Self::rewardPanel, &Self::panelSlider, &Self::starParticle>();
+  schema.RequiredFields<&Self::rewardsPanel, &Self::questsPanel, &Self::rewardActiveState, &Self::questActiveState,
+                        &Self::road, &Self::rewardPanel, &Self::panelSlider, &Self::starParticle>();
   schema.Operations<&Self::OnClickCrossBtn, &Self::OnClickRewardsBtn, &Self::OnClickQuestsBtn, &Self::AddStars>();
 }
 

@@ -8,11 +8,15 @@ namespace {
 
 const Registered<TimeCalculator> registered;
 
-const QuestPeriod& PeriodOf(TimerType type) { return QuestPeriod::Of(type == TimerType::Week ? QuestType::WeeklyReward : QuestType::DailyReward); }
+const QuestPeriod& PeriodOf(TimerType type) {
+  return QuestPeriod::Of(type == TimerType::Week ? QuestType::WeeklyReward : QuestType::DailyReward);
+}
 
 }  // namespace
 
-void TimeCalculator::Describe(Schema<TimeCalculator>& schema) { schema.RequiredFields<&TimeCalculator::type, &TimeCalculator::days, &TimeCalculator::TimeToDisplay>(); }
+void TimeCalculator::Describe(Schema<TimeCalculator>& schema) {
+  schema.RequiredFields<&TimeCalculator::type, &TimeCalculator::days, &TimeCalculator::TimeToDisplay>();
+}
 
 // Read afresh each time, since the quests start a period themselves when they find one over.
 std::chrono::year_month_day TimeCalculator::StartDate() const {
@@ -46,7 +50,8 @@ void TimeCalculator::Check() {
   const long minutes = std::chrono::floor<std::chrono::minutes>(left).count();
   if (left.count() > 0) {
     const long wholeDays = minutes / (24 * 60);
-    TimeToDisplay->text = (wholeDays > 0 ? fmt::format("{}d ", wholeDays) : "") + fmt::format("{}h {}min", minutes / 60 % 24, minutes % 60);
+    TimeToDisplay->text = (wholeDays > 0 ? fmt::format("{}d ", wholeDays) : "") +
+                          fmt::format("{}h {}min", minutes / 60 % 24, minutes % 60);
     return;
   }
   Log::Info("Debug: TC: CalTimeLeft : TimeLeft: {}min", minutes);

@@ -7,7 +7,9 @@ namespace game {
 
 const Registered<CoinReward, GemReward, EnvReward, ChestReward, XPReward, PowerupReward> registered;
 
-void RewardData::Describe(Schema<RewardData>& schema) { schema.RequiredFields<&RewardData::rewardType, &RewardData::IndexInEconomy>(); }
+void RewardData::Describe(Schema<RewardData>& schema) {
+  schema.RequiredFields<&RewardData::rewardType, &RewardData::IndexInEconomy>();
+}
 
 void RewardBaseClass::Describe(Schema<RewardBaseClass>& schema) { schema.Fields<&RewardBaseClass::UIPrefab>(); }
 
@@ -42,16 +44,22 @@ int CoinReward::GetCoinsAmountToDisplay() const {
   return HasEntry(indexToDisplay, "IndexToDisplay", fmt::format(" {}", indexToDisplay)) ? economy[indexToDisplay] : -1;
 }
 
-void EnvRewardItem::Describe(Schema<EnvRewardItem>& schema) { schema.RequiredFields<&EnvRewardItem::environment, &EnvRewardItem::sprite>(); }
+void EnvRewardItem::Describe(Schema<EnvRewardItem>& schema) {
+  schema.RequiredFields<&EnvRewardItem::environment, &EnvRewardItem::sprite>();
+}
 
-void ChestRewardItem::Describe(Schema<ChestRewardItem>& schema) { schema.Fields<&ChestRewardItem::chestType, &ChestRewardItem::chestRewards>(); }
+void ChestRewardItem::Describe(Schema<ChestRewardItem>& schema) {
+  schema.Fields<&ChestRewardItem::chestType, &ChestRewardItem::chestRewards>();
+}
 
 void ChestReward::Describe(Schema<ChestReward>& schema) {
   schema.Extends<RewardList>();
   schema.RequiredFields<&ChestReward::chestIcons>();
 }
 
-void XPRewardItem::Describe(Schema<XPRewardItem>& schema) { schema.Fields<&XPRewardItem::type, &XPRewardItem::sprite, &XPRewardItem::rewardTypes>(); }
+void XPRewardItem::Describe(Schema<XPRewardItem>& schema) {
+  schema.Fields<&XPRewardItem::type, &XPRewardItem::sprite, &XPRewardItem::rewardTypes>();
+}
 
 void PowerupRewardItem::Describe(Schema<PowerupRewardItem>& schema) {
   schema.RequiredFields<&PowerupRewardItem::type>();

@@ -11,7 +11,25 @@ enum class ChestRewardTypes { Gems, Coins, Powerups, Abilities, Customization, C
 enum class ChestSprite { standard };
 
 /// The titles of the trophy road's chests.
-enum class XPLevels { None = -1, Beginner, Rookie, Noob, Hero, Expert, Master, AceMaster, Pro, Lord, Chad, Alpha, Tier1, GigaChad, OverLord, GodTier, BigFish };
+enum class XPLevels {
+  None = -1,
+  Beginner,
+  Rookie,
+  Noob,
+  Hero,
+  Expert,
+  Master,
+  AceMaster,
+  Pro,
+  Lord,
+  Chad,
+  Alpha,
+  Tier1,
+  GigaChad,
+  OverLord,
+  GodTier,
+  BigFish
+};
 
 /// Names one reward: an entry of the definition of its kind.
 struct RewardData {

@@ -28,7 +28,8 @@ void RewardCollectionItem::InitItem(Ref<Sprite> picture, int count) {
 
 void RewardPanelManager::Describe(Schema<RewardPanelManager>& schema) {
   using Self = RewardPanelManager;
-  schema.RequiredFields<&Self::Row, &Self::okBtn, &Self::itemPrefabToSpawn, &Self::envPrefabToSpawn, &Self::CoinBanner, &Self::GemBanner, &Self::coinParticle, &Self::gemParticle>();
+  schema.RequiredFields<&Self::Row, &Self::okBtn, &Self::itemPrefabToSpawn, &Self::envPrefabToSpawn, &Self::CoinBanner,
+                        &Self::GemBanner, &Self::coinParticle, &Self::gemParticle>();
   schema.Operations<&Self::OnClickOKBtn>();
 }
 
@@ -40,7 +41,9 @@ void RewardPanelManager::DisplayReward(std::vector<RewardData> rList, std::funct
   Show(okBtn);
   for (int i = 0; const RewardData reward : rewardsList_) {
     const Template& cell = reward.rewardType == TR_RewardTypes::Env ? envPrefabToSpawn : itemPrefabToSpawn;
-    Instantiate(cell, Row.at(i++ < 2 ? 0 : 1))->GetComponent<RewardCollectionItem>()->InitItem(TRRewardManager::Instance().GetSprite(reward), AmountOf(reward));
+    Instantiate(cell, Row.at(i++ < 2 ? 0 : 1))
+        ->GetComponent<RewardCollectionItem>()
+        ->InitItem(TRRewardManager::Instance().GetSprite(reward), AmountOf(reward));
     if (!IsCurrency(reward.rewardType)) continue;
     Show(reward.rewardType == TR_RewardTypes::Coins ? CoinBanner : GemBanner);
     ShowWallet(true);
@@ -58,7 +61,9 @@ void RewardPanelManager::OnClickOKBtn() {
     const bool isGems = reward.rewardType == TR_RewardTypes::Gems;
     const Ref<PanelParticles> flight = isGems ? gemParticle : coinParticle;
     FlyToWallet(reward.rewardType, flight);
-    tween::MoveLocal(flight->attractor, tween::Axis::Y, 25, isGems ? 0.08f : 0.05f).Loops(isGems ? 8 : 16, LoopType::Yoyo).Delay(1);
+    tween::MoveLocal(flight->attractor, tween::Axis::Y, 25, isGems ? 0.08f : 0.05f)
+        .Loops(isGems ? 8 : 16, LoopType::Yoyo)
+        .Delay(1);
     isFlying = true;
   }
   if (!isFlying) return Object().SetActive(false);

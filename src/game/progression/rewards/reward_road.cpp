@@ -30,7 +30,8 @@ void RewardRoad::Build(const TrophyRoadEconomy& road, const Definitions& definit
     const Ref<RewardBaseClass> definition = definitionOf(item.rewardType);
     if (!definition) return Log::Error("Switch Case: {}", item.rewardType == TR_RewardTypes::None ? "None" : "Default");
     const std::optional<ObjectForUI> entry = definition->GetItemsForDisplay();
-    const Ref<TR_RewardUI> slot = entry ? Instantiate(entry->UIPrefab, scroll->content->Object())->GetComponent<TR_RewardUI>() : nullptr;
+    const Ref<TR_RewardUI> slot =
+        entry ? Instantiate(entry->UIPrefab, scroll->content->Object())->GetComponent<TR_RewardUI>() : nullptr;
     if (!slot) {
       ReportMissingSlot(item.rewardType);
       continue;
@@ -63,7 +64,9 @@ void RewardRoad::Fill(int total, float delay) {
       });
     }
   }
-  if (reached_ > 0) Log::Info("Trophies >> {} = {}", reached_ < std::ssize(slots_) ? "currentSliderIndex" : "Slider", reached_ < std::ssize(slots_) ? reached_ - 1 : -1);
+  if (reached_ > 0)
+    Log::Info("Trophies >> {} = {}", reached_ < std::ssize(slots_) ? "currentSliderIndex" : "Slider",
+              reached_ < std::ssize(slots_) ? reached_ - 1 : -1);
 }
 
 void RewardRoad::ScrollToCurrent(float seconds) {

@@ -13,7 +13,8 @@ const Registered<TR_ItemRewardUI, TR_EnvRewardUI, TR_XPRewardUI> registered;
 
 void TR_RewardUI::Describe(Schema<TR_RewardUI>& schema) {
   using Self = TR_RewardUI;
-  schema.RequiredFields<&Self::itemSprite, &Self::statesParent, &Self::completeState, &Self::incompleteState, &Self::claimableState, &Self::reqTrophyText, &Self::normalSlider, &Self::envSlider>();
+  schema.RequiredFields<&Self::itemSprite, &Self::statesParent, &Self::completeState, &Self::incompleteState,
+                        &Self::claimableState, &Self::reqTrophyText, &Self::normalSlider, &Self::envSlider>();
   schema.Fields<&Self::claimBtn>();
   schema.Operations<&Self::OnClickClaimBtn, &Self::OnEnterViewport>();
 }
@@ -47,7 +48,8 @@ void TR_RewardUI::OnEnterViewport() {
 bool TR_RewardUI::IsClaimed() const {
   const Userprefs& prefs = Userprefs::Instance();
   const auto [type, index] = reward_;
-  return road_ == RewardEconomyType::TR ? prefs.GetTRRewardStatus(index, type) : prefs.GetQuestsRewardStatus(index, type);
+  return road_ == RewardEconomyType::TR ? prefs.GetTRRewardStatus(index, type)
+                                        : prefs.GetQuestsRewardStatus(index, type);
 }
 
 void TR_RewardUI::ShowWhetherClaimed() {
@@ -71,9 +73,11 @@ void TR_RewardUI::OnClickClaimBtn() {
   if (IsClaimed()) return;
   PlayEffectSound(SoundNames::UIClick);
   if (road_ == RewardEconomyType::TR) {
-    TR_UIManager::Instance().OnClickClaimButton(GetRewardList(), AnswerTo(this, &TR_RewardUI::CallbackFromRewardPanel_OnOK_TR), claimBtn->Object().Position());
+    TR_UIManager::Instance().OnClickClaimButton(
+        GetRewardList(), AnswerTo(this, &TR_RewardUI::CallbackFromRewardPanel_OnOK_TR), claimBtn->Object().Position());
   } else {
-    QuestsUIManager::Instance().OnClickClaimButton(GetRewardList(), AnswerTo(this, &TR_RewardUI::CallbackFromRewardPanel_OnOK_Quests));
+    QuestsUIManager::Instance().OnClickClaimButton(GetRewardList(),
+                                                   AnswerTo(this, &TR_RewardUI::CallbackFromRewardPanel_OnOK_Quests));
   }
 }
 
@@ -92,13 +96,15 @@ void TR_RewardUI::CallbackFromRewardPanel_OnOK_Quests() {
 void TR_ItemRewardUI::Describe(Schema<TR_ItemRewardUI>& schema) {
   using Self = TR_ItemRewardUI;
   schema.Extends<TR_RewardUI>();
-  schema.RequiredFields<&Self::rewardCount, &Self::adObject, &Self::watchAdBtn, &Self::adItem, &Self::adItemValue, &Self::adCompleteObject>();
+  schema.RequiredFields<&Self::rewardCount, &Self::adObject, &Self::watchAdBtn, &Self::adItem, &Self::adItemValue,
+                        &Self::adCompleteObject>();
   schema.Operations<&Self::OnClickWatchAd>();
 }
 
 void TR_ItemRewardUI::OnEnable() { WhileEnabled(AdsManager::rewardUser, &TR_ItemRewardUI::OnReward); }
 
-void TR_ItemRewardUI::Init(const ObjectForUI& obj, TR_Items item, int nextTrophies, int amount, RewardEconomyType road, int roadIndex) {
+void TR_ItemRewardUI::Init(const ObjectForUI& obj, TR_Items item, int nextTrophies, int amount, RewardEconomyType road,
+                           int roadIndex) {
   TR_RewardUI::Init(obj, item, nextTrophies, amount, road, roadIndex);
   rewardCount->text = std::to_string(amount);
   SetShown(amount >= 2, rewardCount);

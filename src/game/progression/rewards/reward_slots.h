@@ -29,7 +29,8 @@ class TR_RewardUI : public Component {
   Ref<Slider> sliderInUse;
 
   /// `roadIndex` finds the video's bonus; a negative one means none.
-  virtual void Init(const ObjectForUI& obj, TR_Items item, int nextTrophies, int amount, RewardEconomyType road, int roadIndex);
+  virtual void Init(const ObjectForUI& obj, TR_Items item, int nextTrophies, int amount, RewardEconomyType road,
+                    int roadIndex);
   void SetSlider(int maxSliderVal);
 
   bool IsClaimed() const;
@@ -38,7 +39,9 @@ class TR_RewardUI : public Component {
   void CheckIfClaimable() const { *ClaimableCount += GetClaimableStatus(); }
 
   std::vector<RewardData> GetRewardList() const;
-  int GetRewardCount(TR_RewardTypes type) const { return TRRewardManager::Instance().GetRewardCount({type, reward_.IndexInEconomy}); }
+  int GetRewardCount(TR_RewardTypes type) const {
+    return TRRewardManager::Instance().GetRewardCount({type, reward_.IndexInEconomy});
+  }
 
   void OnClickClaimBtn();
   void CallbackFromRewardPanel_OnOK_TR();
@@ -68,7 +71,8 @@ class TR_ItemRewardUI : public TR_RewardUI {
   Ref<Label> adItemValue;
   Ref<SceneObject> adCompleteObject;
 
-  void Init(const ObjectForUI& obj, TR_Items item, int nextTrophies, int amount, RewardEconomyType road, int roadIndex) override;
+  void Init(const ObjectForUI& obj, TR_Items item, int nextTrophies, int amount, RewardEconomyType road,
+            int roadIndex) override;
   void SetClaimableStateTrue() override;
   void OnClickWatchAd();
 

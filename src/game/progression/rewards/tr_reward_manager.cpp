@@ -18,17 +18,24 @@ void Load(Ref<T>& definition, const char* name) {
 
 }  // namespace
 
-void TR_Items::Describe(Schema<TR_Items>& schema) { schema.Fields<&TR_Items::RequiredTrophies, &TR_Items::rewardType>(); }
+void TR_Items::Describe(Schema<TR_Items>& schema) {
+  schema.Fields<&TR_Items::RequiredTrophies, &TR_Items::rewardType>();
+}
 
-void TR_RewardedAdItems::Describe(Schema<TR_RewardedAdItems>& schema) { schema.Fields<&TR_RewardedAdItems::rewardType, &TR_RewardedAdItems::rewardValue>(); }
+void TR_RewardedAdItems::Describe(Schema<TR_RewardedAdItems>& schema) {
+  schema.Fields<&TR_RewardedAdItems::rewardType, &TR_RewardedAdItems::rewardValue>();
+}
 
 void TrophyRoadEconomy::Describe(Schema<TrophyRoadEconomy>& schema) {
   using Self = TrophyRoadEconomy;
-  schema.Fields<&Self::type, &Self::distributionValue, &Self::items, &Self::trophyGainPerLevel, &Self::rewardedAdItems, &Self::xpItems, &Self::xpSprites>();
+  schema.Fields<&Self::type, &Self::distributionValue, &Self::items, &Self::trophyGainPerLevel, &Self::rewardedAdItems,
+                &Self::xpItems, &Self::xpSprites>();
   schema.AfterRead<&Self::FillIn>();
 }
 
-const TrophyRoadEconomy& TrophyRoadEconomy::TrophyRoad() { return *Content::Load<TrophyRoadEconomy>("Trophy Road Economy"); }
+const TrophyRoadEconomy& TrophyRoadEconomy::TrophyRoad() {
+  return *Content::Load<TrophyRoadEconomy>("Trophy Road Economy");
+}
 
 void TrophyRoadEconomy::FillIn(const Node&) {
   if (trophyGainPerLevel.empty() && type == RewardEconomyType::TR) CalculateTrophiesPerLevel();
@@ -38,7 +45,8 @@ void TrophyRoadEconomy::FillIn(const Node&) {
 void TrophyRoadEconomy::CalculateTrophiesPerLevel() {
   const EconomySO& economy = EconomySO::Economy();
   trophyGainPerLevel.clear();
-  for (int level = 1; level <= economy.TotalLevels; ++level) trophyGainPerLevel.push_back(economy.GetTrophiesRequiredForLevel(level));
+  for (int level = 1; level <= economy.TotalLevels; ++level)
+    trophyGainPerLevel.push_back(economy.GetTrophiesRequiredForLevel(level));
 }
 
 void TrophyRoadEconomy::ChangeTrophiesAmountPerItem() {
@@ -62,13 +70,20 @@ void TRRewardManager::ResetRewardAssets() {
 
 Ref<RewardBaseClass> TRRewardManager::DefinitionOf(TR_RewardTypes type) const {
   switch (type) {
-    case Env: return envReward_;
-    case Coins: return coinReward_;
-    case Gems: return gemReward_;
-    case Powerups: return powerupReward_;
-    case Chest: return chestReward_;
-    case XP: return xpReward_;
-    default: return nullptr;
+    case Env:
+      return envReward_;
+    case Coins:
+      return coinReward_;
+    case Gems:
+      return gemReward_;
+    case Powerups:
+      return powerupReward_;
+    case Chest:
+      return chestReward_;
+    case XP:
+      return xpReward_;
+    default:
+      return nullptr;
   }
 }
 
@@ -102,7 +117,9 @@ Ref<Sprite> TRRewardManager::GetSprite(RewardData item) const {
   return DefinitionOf(item.rewardType)->GetSprite(item.IndexInEconomy);
 }
 
-Ref<Sprite> TRRewardManager::GetSpriteFromSO(TR_RewardTypes type) const { return IsCurrency(type) ? GetSprite({type, 0}) : nullptr; }
+Ref<Sprite> TRRewardManager::GetSpriteFromSO(TR_RewardTypes type) const {
+  return IsCurrency(type) ? GetSprite({type, 0}) : nullptr;
+}
 
 int TRRewardManager::GetCount(RewardData item) const {
   if (item.rewardType == Chest || item.rewardType == None) return -1;
@@ -146,7 +163,8 @@ void FlyToWallet(TR_RewardTypes type, Ref<PanelParticles> flight) {
 
 void ShowWallet(bool shown) {
   // A screen may also be hidden by the end of its scene, which the wallet need not have outlived.
-  if (const Ref<EconomyManager> wallet = EconomyManager::Existing()) SetShown(shown, wallet->CoinBanner, wallet->GemBanner);
+  if (const Ref<EconomyManager> wallet = EconomyManager::Existing())
+    SetShown(shown, wallet->CoinBanner, wallet->GemBanner);
 }
 
 }  // namespace game

@@ -62,7 +62,9 @@ class TRRewardManager : public GenericSingleton<TRRewardManager> {
   TR_RewardedAdItems GetTR_RewardedAdItem(int index) const;
   const XPRewardItem* GetTR_XPLevelItems(int index) const { return xpReward_->GetXPRewardItem(index); }
   XPLevels GetTR_XPRewardedType(int index) const { return Road().xpItems.at(index); }
-  Ref<Sprite> GetTR_XPRewardedItemSprite(int index) const { return Road().xpSprites.at(static_cast<int>(GetTR_XPRewardedType(index))); }
+  Ref<Sprite> GetTR_XPRewardedItemSprite(int index) const {
+    return Road().xpSprites.at(static_cast<int>(GetTR_XPRewardedType(index)));
+  }
 
   /// Makes `bar` the stretch of the road that leads to the next reward, or its last stretch.
   void ShowStretch(Slider& bar, int trophies) const;

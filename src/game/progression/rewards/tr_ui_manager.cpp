@@ -28,7 +28,8 @@ void TR_UIEffects::SlideOut(std::function<void()> callback) {
 void TR_UIManager::Describe(Schema<TR_UIManager>& schema) {
   using Self = TR_UIManager;
   schema.Extends<GenericSingleton>();
-  schema.RequiredFields<&Self::closeBtn, &Self::road, &Self::effectsHandler, &Self::coinParticle, &Self::gemParticle, &Self::XPChestManager, &Self::testBtn>();
+  schema.RequiredFields<&Self::closeBtn, &Self::road, &Self::effectsHandler, &Self::coinParticle, &Self::gemParticle,
+                        &Self::XPChestManager, &Self::testBtn>();
   schema.Operations<&Self::OnClickCloseBtn, &Self::OnClickAwesomeBtn, &Self::OnClickPlus12Btn>();
 }
 
@@ -46,7 +47,8 @@ void TR_UIManager::OnDisable() {
 Routine TR_UIManager::Open() {
   co_await NextFrame();
   const bool isFirstTime = road->Slots().empty();
-  road->Build(TrophyRoadEconomy::TrophyRoad(), [](TR_RewardTypes type) { return TRRewardManager::Instance().DefinitionOf(type); });
+  road->Build(TrophyRoadEconomy::TrophyRoad(),
+              [](TR_RewardTypes type) { return TRRewardManager::Instance().DefinitionOf(type); });
   filling_ = StartRoutine(Fill());
   road->ScrollToCurrent(isFirstTime ? 1.5f : 0);
 }
@@ -65,7 +67,8 @@ Ref<TR_XPRewardUI> TR_UIManager::WaitingChest() const {
   return nullptr;
 }
 
-void TR_UIManager::OnClickClaimButton(const std::vector<RewardData>& rewards, const std::function<void()>& callback, Vec3 btnPos) {
+void TR_UIManager::OnClickClaimButton(const std::vector<RewardData>& rewards, const std::function<void()>& callback,
+                                      Vec3 btnPos) {
   for (const RewardData reward : rewards) {
     PayReward(reward, TRRewardManager::Instance().GetCount(reward), callback);
     PlayParticleEffect(reward.rewardType, btnPos);

@@ -40,7 +40,9 @@ Routine CollectingCoin::Burst() {
   co_await Seconds(0.5f);
   for (; !coins.empty(); coins.pop_back()) {
     const Ref<SceneObject> coin = coins.back();
-    tween::Move(coin, EconomyManager::Instance().cashIcon->Position(), duration).WithEase(Ease::InBack).OnComplete([this, coin] { Land(*coin); });
+    tween::Move(coin, EconomyManager::Instance().cashIcon->Position(), duration)
+        .WithEase(Ease::InBack)
+        .OnComplete([this, coin] { Land(*coin); });
     co_await Seconds(0.05f);
   }
 }
@@ -87,7 +89,8 @@ Routine CoinsAI::Spawn(Ref<Transform> target, Vec3 start) {
     Rect::Of(*coin).SetScreenPosition(Vec2(start) + offset);
     co_await Seconds(delay);
     delay -= 0.02f;
-    coin->GetComponent<CoinsAnimation>()->StartAnimation(target->Position(), speedMultiplier, [this] { CoinEndPos_CallBack.Invoke(Object()); });
+    coin->GetComponent<CoinsAnimation>()->StartAnimation(target->Position(), speedMultiplier,
+                                                         [this] { CoinEndPos_CallBack.Invoke(Object()); });
   }
 }
 

@@ -14,7 +14,8 @@ const Registered<MultiplierRV, ZoneContainer, ZonesController> registered;
 
 void MultiplierRV::Describe(Schema<MultiplierRV>& schema) {
   using Self = MultiplierRV;
-  schema.RequiredFields<&Self::gauge, &Self::mlRange, &Self::mlScoreRange, &Self::CoinText, &Self::ClaimBtn, &Self::rewardedText, &Self::coin>();
+  schema.RequiredFields<&Self::gauge, &Self::mlRange, &Self::mlScoreRange, &Self::CoinText, &Self::ClaimBtn,
+                        &Self::rewardedText, &Self::coin>();
   schema.Fields<&Self::maxCoinToSpawn, &Self::UIElements>();
   schema.Operations<&Self::OnClickClaimButton, &Self::PlayHaptics>();
 }
@@ -26,7 +27,8 @@ void MultiplierRV::OnFrame(float dt) {
   time_ = Clamp01(time_ + dt * 0.7f * direction_);
   if (time_ == 0 || time_ == 1) direction_ = time_ == 0 ? 1 : -1;
   gauge->PlayAt("multiplier", time_);
-  if (const auto above = std::ranges::upper_bound(mlRange, time_); above != mlRange.end()) zone_ = above - mlRange.begin();
+  if (const auto above = std::ranges::upper_bound(mlRange, time_); above != mlRange.end())
+    zone_ = above - mlRange.begin();
   CoinText->text = std::to_string(GetMultiplier() * GameData::Data().levelRewardCoins);
 }
 
@@ -38,7 +40,8 @@ void MultiplierRV::SetClaiming(bool isClaiming) {
 void MultiplierRV::OnClickClaimButton() {
   Report("MultiplyCashClicked");
   AdsManager& ads = AdsManager::Instance();
-  if (ads.isAdLoaded(AdsManager::AdType::rAd, false) || ads.isAdLoaded(AdsManager::AdType::iAd, false)) SetClaiming(true);
+  if (ads.isAdLoaded(AdsManager::AdType::rAd, false) || ads.isAdLoaded(AdsManager::AdType::iAd, false))
+    SetClaiming(true);
   // A video that is broken off must not leave the panel without a way on.
   const auto resume = [self = Ref(this)] {
     if (self && !self->isRewarded_) self->SetClaiming(false);
@@ -73,12 +76,19 @@ Routine MultiplierRV::CoinStream(int amount) {
 void MultiplierRV::PlayHaptics(float delayAmount) {
   if (haptics_.IsAlive()) return;
   Device::Vibrate(Haptic::Light);
-  haptics_ = Sequence(this).AppendInterval(delayAmount).AppendCallback([] { Device::Vibrate(Haptic::Medium); }).AppendInterval(delayAmount);
+  haptics_ = Sequence(this)
+                 .AppendInterval(delayAmount)
+                 .AppendCallback([] { Device::Vibrate(Haptic::Medium); })
+                 .AppendInterval(delayAmount);
 }
 
-void MultiplierRV::Report(std::string_view what) const { ReportEvent(fmt::format("GamePlay:SuccessPanel:Level{}:{}", UIManager::Instance().completedLevel, what)); }
+void MultiplierRV::Report(std::string_view what) const {
+  ReportEvent(fmt::format("GamePlay:SuccessPanel:Level{}:{}", UIManager::Instance().completedLevel, what));
+}
 
-void ZoneContainer::Describe(Schema<ZoneContainer>& schema) { schema.RequiredFields<&ZoneContainer::bgSprite, &ZoneContainer::fillSprite, &ZoneContainer::unlockCounter>(); }
+void ZoneContainer::Describe(Schema<ZoneContainer>& schema) {
+  schema.RequiredFields<&ZoneContainer::bgSprite, &ZoneContainer::fillSprite, &ZoneContainer::unlockCounter>();
+}
 
 void ZonesController::Describe(Schema<ZonesController>& schema) {
   using Self = ZonesController;
@@ -94,7 +104,8 @@ void ZonesController::OnStart() {
   zoneBg->sprite = zone.bgSprite;
   zoneFiller->sprite = zone.fillSprite;
   const float step = 1.0f / zone.unlockCounter;
-  for (const Ref<Picture>& filler : {zoneFiller, progressFiller}) tween::Fill(filler, (done + 1) * step, fillTime).From(done * step).WithEase(Ease::Linear);
+  for (const Ref<Picture>& filler : {zoneFiller, progressFiller})
+    tween::Fill(filler, (done + 1) * step, fillTime).From(done * step).WithEase(Ease::Linear);
   const bool isFull = done + 1 >= zone.unlockCounter;
   prefs.ZoneIndex = index + isFull;
   prefs.CurZoneCounter = isFull ? 0 : done + 1;

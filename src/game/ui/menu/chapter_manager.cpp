@@ -63,7 +63,9 @@ void ChapterInfo::ChapterRewardUser(RewardsType reward) {
   StartChosenLevel(chapterNum, 1);
 }
 
-void ChapterInfo::Report(std::string_view what) const { ReportEvent(fmt::format("MainMenu:ChapterPanel:Chapter{}{}", chapterNum, what)); }
+void ChapterInfo::Report(std::string_view what) const {
+  ReportEvent(fmt::format("MainMenu:ChapterPanel:Chapter{}{}", chapterNum, what));
+}
 
 void ChapterInfo::Init(int totalCount) {
   ChapterText->text = ChapterManager::Instance().GetChapterName(chapterNum);
@@ -77,7 +79,8 @@ void ChapterInfo::Init(int totalCount) {
 
 void ChapterManager::Describe(Schema<ChapterManager>& schema) {
   schema.Extends<GenericSingleton>();
-  schema.Fields<&ChapterManager::chapters, &ChapterManager::chapterSprites, &ChapterManager::chapterLevelPanel, &ChapterManager::content, &ChapterManager::gridTitle>();
+  schema.Fields<&ChapterManager::chapters, &ChapterManager::chapterSprites, &ChapterManager::chapterLevelPanel,
+                &ChapterManager::content, &ChapterManager::gridTitle>();
 }
 
 void ChapterManager::Init() {
@@ -93,11 +96,14 @@ void ChapterManager::OnStart() { Userprefs::Instance().levelPrefs.SetChapterLock
 void ChapterManager::ShowChapterLevels(int chapNo) {
   DestroyChildren(*content);
   for (int level = 1; level <= GetLevelCount(chapNo); ++level) {
-    Instantiate("UI/Level Selection Panel/LevelButton", content)->GetComponent<LevelButton>()->SetLevelBtn(chapNo, level, CheckBonus(chapNo, level));
+    Instantiate("UI/Level Selection Panel/LevelButton", content)
+        ->GetComponent<LevelButton>()
+        ->SetLevelBtn(chapNo, level, CheckBonus(chapNo, level));
   }
   gridTitle->text = GetChapterName(chapNo);
   Show(chapterLevelPanel);
-  if (chapNo == Userprefs::Instance().levelPrefs.currentChapter) content->GetComponentInParent<LevelsPanel>()->SetGridPos();
+  if (chapNo == Userprefs::Instance().levelPrefs.currentChapter)
+    content->GetComponentInParent<LevelsPanel>()->SetGridPos();
 }
 
 bool ChapterManager::CheckBonus(int chapNum, int level) const {

@@ -11,7 +11,8 @@ const Registered<LevelButton, LevelsPanel> registered;
 
 void LevelButton::Describe(Schema<LevelButton>& schema) {
   using Self = LevelButton;
-  schema.RequiredFields<&Self::firstChild, &Self::Completed, &Self::Current, &Self::Bonus, &Self::Locked, &Self::levelCount>();
+  schema.RequiredFields<&Self::firstChild, &Self::Completed, &Self::Current, &Self::Bonus, &Self::Locked,
+                        &Self::levelCount>();
   schema.Operations<&Self::StartLevel, &Self::SetInView>();
 }
 
@@ -20,7 +21,11 @@ void LevelButton::SetLevelBtn(int chapNo, int levelNo, bool bonus) {
   level_ = levelNo;
   levelCount->text = bonus ? "Bonus" : std::to_string(levelNo);
   const LevelPrefs& saved = Userprefs::Instance().levelPrefs;
-  const Ref<SceneObject> look = saved.GetLevelCompleteStatus(chapNo, levelNo) ? Completed : levelNo == saved.GetLastUnlockLevelIndex(chapNo) ? Current : saved.GetLevelLockStatus(chapNo, levelNo, false) ? Completed : bonus ? Bonus : Locked;
+  const Ref<SceneObject> look = saved.GetLevelCompleteStatus(chapNo, levelNo)      ? Completed
+                                : levelNo == saved.GetLastUnlockLevelIndex(chapNo) ? Current
+                                : saved.GetLevelLockStatus(chapNo, levelNo, false) ? Completed
+                                : bonus                                            ? Bonus
+                                                                                   : Locked;
   Hide(Completed, Current, Bonus, Locked);
   Show(look);
   SetShown(!Locked->IsActiveSelf(), levelCount);
@@ -45,7 +50,9 @@ void LevelButton::IAdCloseCallBack() {
   StartChosenLevel(chapter_, level_);
 }
 
-void LevelButton::Report(std::string_view what) const { ReportEvent(fmt::format("MainMenu:LevelSelection:Chapter{}:Level{}:{}", chapter_ + 1, level_, what)); }
+void LevelButton::Report(std::string_view what) const {
+  ReportEvent(fmt::format("MainMenu:LevelSelection:Chapter{}:Level{}:{}", chapter_ + 1, level_, what));
+}
 
 void LevelsPanel::SetGridPos() {
   constexpr int kColumns = 3, kRowHeight = 350;

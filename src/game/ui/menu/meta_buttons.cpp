@@ -22,9 +22,13 @@ void OpenScreen(const char* name, Ref<SceneObject> screen) {
 
 }  // namespace
 
-void MetaButton::Describe(Schema<MetaButton>& schema) { schema.RequiredFields<&MetaButton::notification, &MetaButton::notiCount>(); }
+void MetaButton::Describe(Schema<MetaButton>& schema) {
+  schema.RequiredFields<&MetaButton::notification, &MetaButton::notiCount>();
+}
 
-void MetaButton::ButtonAnimationOnPlayClick() { tween::MoveAnchored(Rect::Of(Object()), tween::Axis::X, 300, 0.5f).WithEase(Ease::Linear); }
+void MetaButton::ButtonAnimationOnPlayClick() {
+  tween::MoveAnchored(Rect::Of(Object()), tween::Axis::X, 300, 0.5f).WithEase(Ease::Linear);
+}
 
 void MetaButton::ShowCount(int count) {
   SetShown(count > 0, notification);
@@ -85,7 +89,9 @@ void TrophyRoadBtn::AnimateTrophyIconWithParticles() {
 
 void TrophyRoadBtn::OnFinishParticles() { tween::Scale(trophyBtnIcon, 1, 0.1f); }
 
-void TrophyRoadBtn::OnClickTrophyRoadButton() { OpenScreen("TrophyRoad", SharedMenuManager::Instance().trophyRoadPanel); }
+void TrophyRoadBtn::OnClickTrophyRoadButton() {
+  OpenScreen("TrophyRoad", SharedMenuManager::Instance().trophyRoadPanel);
+}
 
 void AbilityBtn::Describe(Schema<AbilityBtn>& schema) {
   schema.Extends<MetaButton>();
@@ -130,7 +136,8 @@ void QuestsBtn::SetSlider() {
       obtained += row->GetClaimedCount();
     }
   }
-  const Ref<Slider> panelSlider = SharedMenuManager::Instance().questsPanel->GetComponent<QuestsUIManager>()->panelSlider;
+  const Ref<Slider> panelSlider =
+      SharedMenuManager::Instance().questsPanel->GetComponent<QuestsUIManager>()->panelSlider;
   slider->maxValue = panelSlider->maxValue = total;
   slider->SetValue(obtained);
   Tween::KillAll(panelSlider);

@@ -25,9 +25,11 @@ void MarkRated() {
 
 void PlayerName::Describe(Schema<PlayerName>& schema) {
   using Self = PlayerName;
-  schema.RequiredFields<&Self::playerNameInput, &Self::displayNameText, &Self::editProfileNameDisplay, &Self::okBtn, &Self::TrophyCount>();
+  schema.RequiredFields<&Self::playerNameInput, &Self::displayNameText, &Self::editProfileNameDisplay, &Self::okBtn,
+                        &Self::TrophyCount>();
   schema.Fields<&Self::maxCharacterLength>();
-  schema.Operations<&Self::OnNameChanged, &Self::OnClickOkBtn, &Self::OnClickCrossbtn, &Self::OnClickEditBtn, &Self::OnClickProfileCrossBtn>();
+  schema.Operations<&Self::OnNameChanged, &Self::OnClickOkBtn, &Self::OnClickCrossbtn, &Self::OnClickEditBtn,
+                    &Self::OnClickProfileCrossBtn>();
 }
 
 void PlayerName::OnEnable() {
@@ -36,7 +38,9 @@ void PlayerName::OnEnable() {
   ShowName();
 }
 
-void PlayerName::ShowName() { displayNameText->text = editProfileNameDisplay->text = Userprefs::Instance().GetPlayerName(); }
+void PlayerName::ShowName() {
+  displayNameText->text = editProfileNameDisplay->text = Userprefs::Instance().GetPlayerName();
+}
 
 void PlayerName::OnNameChanged() {
   const std::string& typed = playerNameInput->Text();
@@ -66,11 +70,13 @@ void PlayerName::UpdateTrophies() { TrophyCount->text = std::to_string(Userprefs
 void RateUsPopup::Describe(Schema<RateUsPopup>& schema) {
   using Self = RateUsPopup;
   schema.RequiredFields<&Self::starsBtn, &Self::stars, &Self::rateBtn, &Self::laterBtn>();
-  schema.Operations<&Self::OnClickRateNow, &Self::OnClickLater, &Self::OnClickStar, &Self::OnClickThanksForFeedbackOKBtn>();
+  schema.Operations<&Self::OnClickRateNow, &Self::OnClickLater, &Self::OnClickStar,
+                    &Self::OnClickThanksForFeedbackOKBtn>();
 }
 
 void RateUsPopup::OnEnable() {
-  if (Userprefs::Instance().isRateUsDone || Userprefs::Instance().GetValue("RateUs", false)) return Object().SetActive(false);
+  if (Userprefs::Instance().isRateUsDone || Userprefs::Instance().GetValue("RateUs", false))
+    return Object().SetActive(false);
   ReportEvent("GamePlay:RateUsPopup:Show");
 }
 
