@@ -1,4 +1,5 @@
 #include "game/progression/quests/quests_manager.h"
+#include "game/progression/rewards/tr_reward_manager.h"
 #include "interface_fixture.h"
 
 namespace {
@@ -8,16 +9,38 @@ using namespace game;
 class LongGame : public support::InterfaceTest {
  protected:
   void Restart() { Do("quit\nlaunch\nuntil button OnClickPlayBtn\nwait 1"); }
+  void AddSecondChapter(bool isPremium) {
+    driver.Content().Add("Panels/Chapters", fmt::format(R"(
+      from: Panels/ChapterList
+      ChapterManager: {{chapters: [Second], chapterSprites: [🏠, 🌳]}}
+      children:
+        Content/Second: {{from: Panels/ChapterCard, with: {{icon: 🌳}}, ChapterInfo: {{chapterNum: 1, isPremiumChapter: {}}}}})",
+                                                        isPremium));
+  }
+  /// Taps where the button is, as fast as a finger can, whatever becomes of it.
+  void Hammer(const std::string& operation) {
+    Do("until button " + operation);
+    for (const drive::Json& button : drive::Json(Do("buttons")["buttons"])) {
+      if (!std::ranges::count(button["operations"], drive::Json(operation))) continue;
+      for (int tap = 0; tap < 8; ++tap) Do("touch " + button["x"].dump() + " " + button["y"].dump());
+      return;
+    }
+    FAIL() << operation;
+  }
   void WinLevels(int count) {
     while (count-- > 0) QuestsManager::QuestActionDone.Raise(QuestsType::LevelComplete);
   }
 };
 
-TEST_F(LongGame, TheTrophyRoadPaysEachStopOnceAndKeepsIt) {
-  Do("set-pref Trophies int 55");
+TEST_F(LongGame, WinsLeadAlongTheTrophyRoadWhichPaysEachStopOnceAndKeepsIt) {
+  for (int wins = 0; wins < 7; ++wins) {
+    StartLevel(3);
+    Win();
+    Do("wait 12\nquit");
+  }
   Launch();
   Do("tap OnClickTrophyRoadButton\nwait 3");
-  for (int stop = 0; stop < 3; ++stop) Tap("OnClickClaimBtn");
+  for (int stop = 0; stop < 3; ++stop) Hammer("OnClickClaimBtn");
   EXPECT_FALSE(CanTap("OnClickClaimBtn"));
   Restart();
   Do("tap OnClickTrophyRoadButton\nwait 3");
@@ -47,9 +70,11 @@ TEST_F(LongGame, AQuestIsClaimedOnceAndRenewedOnceAPeriod) {
     DailyQuests: [{type: LevelComplete, QuestText: Win, repeatCount: 2, rewardCount: 2}]})");
   Launch();
   WinLevels(2);
-  Do("tap OnClickQuestsButton\nwait 4\ntap QuestUIItem.OnClickClaimBtn\ntap OnClickRewardsBtn\nwait 1");
-  Tap("OnClickClaimBtn");
-  Tap("OnClickOKBtn");
+  Do("tap OnClickQuestsButton\nwait 4");
+  Hammer("OnClickClaimBtn");
+  Do("tap OnClickRewardsBtn\nwait 1");
+  Hammer("OnClickClaimBtn");
+  Hammer("OnClickOKBtn");
   EXPECT_EQ(Pref("Stars"), 2);
   EXPECT_EQ(Userprefs::GetCurrency(), 50 + 80);
 
@@ -64,12 +89,55 @@ TEST_F(LongGame, AQuestIsClaimedOnceAndRenewedOnceAPeriod) {
   EXPECT_EQ(Pref("Quest_Weekly_LevelComplete"), nullptr);
 }
 
+TEST_F(LongGame, ASlotsVideoPaysItsBonusOnceAndOnlyIfItIsWatched) {
+  Do("set-pref Trophies int 16");
+  Launch();
+  Do("tap OnClickTrophyRoadButton\nwait 3\ntap OnClickWatchAd\nskip-ad\nwait 12");
+  EXPECT_EQ(Userprefs::GetCurrency(), 50);
+  Do("tap OnClickWatchAd\nwatch-ad\nwait 3");
+  EXPECT_FALSE(CanTap("OnClickWatchAd"));
+  Restart();
+  Do("tap OnClickTrophyRoadButton\nwait 3");
+  EXPECT_FALSE(CanTap("OnClickWatchAd"));
+  EXPECT_TRUE(CanTap("OnClickClaimBtn"));
+  EXPECT_EQ(Userprefs::GetCurrency(), 50 + 50);
+}
+
+TEST_F(LongGame, ABundleHoldsNothingOfTheOneBefore) {
+  Launch();
+  for (const int bundle : {0, 1}) EXPECT_EQ(TRRewardManager::Instance().GetChestRewardsList(bundle).size(), 2u);
+}
+
+TEST_F(LongGame, TheGridStartsAnOpenLevelAtOnceAndABonusLevelForAVideo) {
+  Do("set-pref Chapter0Level2Completed int 1");
+  for (const auto& [label, ad, level] : {std::tuple("2", "wait 0", "Level 2"), {"Bonus", "watch-ad", "Level 5"}}) {
+    Launch(3);
+    Tap("EnableChapterPanel");
+    Tap("ShowChapterLevels");
+    Do("wait 1\ntap StartLevel 5\nwait 1");
+    EXPECT_EQ(Pref("levelNo"), 3) << "the last level is locked";
+    Do(fmt::format("tap-text {}\n{}", label, ad));
+    PassObjective();
+    EXPECT_EQ(Hub().levelTxt->text, level);
+    Do("quit");
+  }
+}
+
+TEST_F(LongGame, ALockedChapterOpensForOneWholeVideoAndStartsItsFirstLevel) {
+  AddSecondChapter(false);
+  Launch(3);
+  Tap("EnableChapterPanel");
+  Tap("ShowChapterAd");
+  Do("skip-ad\nwait 12");
+  EXPECT_FALSE(Prefs().levelPrefs.GetChapterLockStatus(1, false));
+  Do("tap ShowChapterAd\nwatch-ad");
+  PassObjective();
+  EXPECT_EQ(Hub().levelTxt->text, "Level 7");
+  EXPECT_EQ(Pref("Chapter1Unlocked"), 1);
+}
+
 TEST_F(LongGame, APremiumChapterTakesTwoVideos) {
-  driver.Content().Add("Panels/Chapters", R"(
-    from: Panels/ChapterList
-    ChapterManager: {chapters: [Second], chapterSprites: [🏠, 🌳]}
-    children:
-      Content/Second: {from: Panels/ChapterCard, with: {icon: 🌳}, ChapterInfo: {chapterNum: 1, isPremiumChapter: true}})");
+  AddSecondChapter(true);
   Launch();
   Tap("EnableChapterPanel");
   for (const bool opens : {false, true}) {

@@ -39,10 +39,15 @@ void AbilityItem::ItemInit(Ref<Sprite> bg, Ref<Sprite> itemSprite, PowerUps type
 }
 
 void AbilityItem::SetState(PowerUps selected) {
-  const bool isUnlocked = IsUnlocked(type_);
-  SetShown(!isUnlocked, LockedButton);
-  SetShown(isUnlocked && selected == type_, Selected);
-  SetShown(isUnlocked && !Userprefs::Instance().WasButtonClicked(type_), notification);
+  SetShown(!IsUnlocked(type_), LockedButton);
+  HighlightStateCheck(selected);
+  SetNotification();
+}
+
+void AbilityItem::HighlightStateCheck(PowerUps type) { SetShown(IsUnlocked(type_) && type == type_, Selected); }
+
+void AbilityItem::SetNotification() {
+  SetShown(IsUnlocked(type_) && !Userprefs::Instance().WasButtonClicked(type_), notification);
 }
 
 void AbilityItem::OnClickItemButton() {

@@ -23,6 +23,8 @@ class AbilityItem : public Component {
 
   void ItemInit(Ref<Sprite> bg, Ref<Sprite> itemSprite, PowerUps type);
   void SetState(PowerUps selected);
+  void HighlightStateCheck(PowerUps type);
+  void SetNotification();
   void OnClickItemButton();
   void OnClickLockedButton() { ItemHighlighted.Raise(type_); }
 

@@ -9,7 +9,15 @@ void Ability::Describe(Schema<Ability>& schema) {
 }
 
 void TryItAnimations::Describe(Schema<TryItAnimations>& schema) {
-  schema.RequiredFields<&TryItAnimations::abilities, &TryItAnimations::abilityAnimController>();
+  schema.RequiredFields<&TryItAnimations::abilities, &TryItAnimations::abilityAnimController,
+                        &TryItAnimations::defaultPos>();
+  schema.Operations<&TryItAnimations::SetPostion>();
+}
+
+void TryItAnimations::SetPostion() {
+  SceneObject& pipkin = abilityAnimController->Object();
+  pipkin.SetPosition(defaultPos->Position());
+  pipkin.SetRotation(defaultPos->Rotation());
 }
 
 void TryItAnimations::ActiveAbilityInTryItPanel(PowerUps type) {

@@ -24,8 +24,12 @@ class TryItAnimations : public Component {
 
   std::map<PowerUps, Ability> abilities;
   Ref<Animator> abilityAnimController;
+  Ref<Transform> defaultPos;
 
   void ActiveAbilityInTryItPanel(PowerUps type);
+
+  /// Puts the child's model back where it began.
+  void SetPostion();
 
  private:
   void Enter(PowerUps type, const Ability& ability);

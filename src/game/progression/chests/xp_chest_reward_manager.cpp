@@ -39,8 +39,10 @@ void XPChestRewardManager::Describe(Schema<XPChestRewardManager>& schema) {
                         &Self::openChestBtn, &Self::claimChestBtn, &Self::counterText, &Self::spawnPoint,
                         &Self::cardStopPoint, &Self::chapterUnlockPopup, &Self::chapterCardTarget, &Self::chestAnimator,
                         &Self::ChestBox, &Self::chestTargetPosition, &Self::burstParticle, &Self::confettiEffect,
-                        &Self::FadingImage, &Self::coinBurst, &Self::gemBurst>();
-  schema.Fields<&Self::powerup_SO, &Self::ability_SO>();
+                        &Self::FadingImage, &Self::coinBurst, &Self::gemBurst, &Self::LevelUpHeading, &Self::Glow_Bg,
+                        &Self::imageToFade>();
+  schema.Fields<&Self::powerup_SO, &Self::ability_SO, &Self::LevelUpHeadingPosition, &Self::moveDuration,
+                &Self::easeType, &Self::fadeDuration_BG, &Self::chestScale>();
   schema.Operations<&Self::OnClickOpenChest, &Self::OnClickClaimBtn>();
 }
 
@@ -65,6 +67,26 @@ void XPChestRewardManager::OnEnable() {
   Hide(claimChestBtn, burstParticle);
   Rect::Of(*ChestBox).SetAnchoredPosition(Vec2(0));
   shake_ = tween::Shake(ChestBox, tween::Property::Rotation, {0, 0, 5}, 5).Loops(Tween::kForever, LoopType::Yoyo);
+  PlayIntro();
+}
+
+void XPChestRewardManager::PlayIntro() {
+  intro_.Complete();  // The last chest's, which would leave the backdrop dim.
+  const Color lit = std::exchange(imageToFade->color, Color{0.5f, 0.5f, 0.5f, 1});
+  const Ref<Rect> heading = Rect::Of(*LevelUpHeading);
+  heading->SetAnchoredPosition(Vec2(0));
+  ChestBox->SetLocalScale(0);
+  openChestBtn->Object().SetLocalScale(0);
+  Glow_Bg->SetLocalScale(0);
+  intro_ = Sequence(this)
+               .Append(tween::Scale(LevelUpHeading, 1.2f, 0.15f))
+               .AppendInterval(0.1f)
+               .Append(tween::Scale(LevelUpHeading, 1, 0.15f))
+               .Append(tween::MoveAnchored(heading, LevelUpHeadingPosition, moveDuration).WithEase(easeType))
+               .Append(tween::Scale(ChestBox, chestScale, 0.3f))
+               .Append(tween::Scale(openChestBtn->Object(), 1, 0.3f))
+               .Append(tween::Scale(Glow_Bg, 1, 0.3f))
+               .Insert(0.5, tween::Value(imageToFade, imageToFade->color, lit, fadeDuration_BG).WithEase(Ease::Linear));
 }
 
 void XPChestRewardManager::OnClickOpenChest() {

@@ -56,6 +56,14 @@ class XPChestRewardManager : public Component {
   Ref<PanelParticles> burstParticle;
   Ref<SceneObject> confettiEffect;
   Ref<Picture> FadingImage;
+  Ref<SceneObject> LevelUpHeading;
+  Vec2 LevelUpHeadingPosition{0};  ///< Where it goes, from the middle.
+  float moveDuration = 0.2f;
+  Ease easeType = Ease::Linear;
+  Ref<SceneObject> Glow_Bg;
+  Ref<Picture> imageToFade;
+  float fadeDuration_BG = 0.1f;
+  float chestScale = 1;
   Ref<CoinsAI> coinBurst;
   Ref<SetTarget> gemBurst;
 
@@ -70,6 +78,7 @@ class XPChestRewardManager : public Component {
 
  private:
   void OnEnable() override;
+  void PlayIntro();
   Routine ThrowCard(int position);
   Routine ThrowChapterCard();
   Routine ShowAbilityPoints();
@@ -83,6 +92,7 @@ class XPChestRewardManager : public Component {
   std::vector<ChestRewardTypes> cards_;
   int index_ = -1;
   int nextCard_ = 0;
+  Sequence intro_;
   Tween shake_;
 };
 

@@ -15,6 +15,10 @@ const std::string kPath = "Economy/Quests/";
 
 const Registered<QuestsManager, QuestsList> registered;
 
+Ref<CoinReward> Coins() { return Content::Load<CoinReward>(kPath + "Coin"); }
+
+Ref<GemReward> Gems() { return Content::Load<GemReward>(kPath + "Gem"); }
+
 void ClearSlot(const QuestPeriod& period, int slot) {
   Userprefs& prefs = Userprefs::Instance();
   (prefs.*period.SaveIndex)(slot, -1);
@@ -114,6 +118,8 @@ void QuestsManager::OnEnable() {
 void QuestsManager::OnStart() {
   SpawnDailyRewardsIndexes();
   SpawnWeeklyRewardsIndexes();
+  Coins()->Reset();
+  Gems()->Reset();
 }
 
 bool QuestsManager::CheckIfNextDay() const { return QuestPeriod::Of(QuestType::DailyReward).IsOver(); }
@@ -137,9 +143,24 @@ const TrophyRoadEconomy& QuestsManager::StarRoad() const {
   return *Content::Load<TrophyRoadEconomy>(kPath + "QuestsRewards");
 }
 
+int QuestsManager::GetRewardCount() const { return std::ssize(StarRoad().items); }
+
+TR_RewardTypes QuestsManager::GetRewardType(int index) const { return StarRoad().items.at(index).rewardType; }
+
+int QuestsManager::GetRequiredStars(int index) const { return StarRoad().items.at(index).RequiredTrophies; }
+
+std::optional<ObjectForUI> QuestsManager::GetItemsForDisplay(TR_RewardTypes type) const {
+  const Ref<RewardBaseClass> definition = DefinitionOf(type);
+  return definition ? definition->GetItemsForDisplay() : std::nullopt;
+}
+
+int QuestsManager::GetCoinsAmountToDisplay() const { return Coins()->GetCoinsAmountToDisplay(); }
+
+int QuestsManager::GetGemsAmountToDisplay() const { return Gems()->GetGemsAmountToDisplay(); }
+
 Ref<RewardBaseClass> QuestsManager::DefinitionOf(TR_RewardTypes type) const {
-  if (type == TR_RewardTypes::Coins) return Content::Load<CoinReward>(kPath + "Coin");
-  if (type == TR_RewardTypes::Gems) return Content::Load<GemReward>(kPath + "Gem");
+  if (type == TR_RewardTypes::Coins) return Coins();
+  if (type == TR_RewardTypes::Gems) return Gems();
   return nullptr;
 }
 

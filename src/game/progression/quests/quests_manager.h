@@ -8,6 +8,7 @@ namespace game {
 class QuestUIItem;
 class RewardBaseClass;
 class TrophyRoadEconomy;
+struct ObjectForUI;
 
 enum class QuestType { DailyReward, WeeklyReward };
 enum class TimerType { None, Day, Week };
@@ -62,6 +63,7 @@ class QuestsManager : public GenericSingleton<QuestsManager> {
   int GetWeeklyActivityCount(QuestsType type) const;
 
   const QuestItem& GetDailyRewardItem(int index) const { return Quests(QuestType::DailyReward).at(index); }
+  const QuestItem& GetDRQuestItem(int index) const { return GetDailyRewardItem(index); }
   const QuestItem& GetWeeklyRewardItem(int index) const { return Quests(QuestType::WeeklyReward).at(index); }
   QuestsType GetTypeFromDRIndex(int index) const { return GetDailyRewardItem(index).type; }
   QuestsType GetTypeFromWRIndex(int index) const { return GetWeeklyRewardItem(index).type; }
@@ -69,6 +71,14 @@ class QuestsManager : public GenericSingleton<QuestsManager> {
   int GetRewardCountFromWRIndex(int index) const { return GetWeeklyRewardItem(index).rewardCount; }
 
   const TrophyRoadEconomy& StarRoad() const;
+  int GetRewardCount() const;
+  TR_RewardTypes GetRewardType(int index) const;
+  int GetRequiredStars(int index) const;
+
+  /// Hands out the star road's next entry of that kind. The amounts are those of the entries that come next.
+  std::optional<ObjectForUI> GetItemsForDisplay(TR_RewardTypes type) const;
+  int GetCoinsAmountToDisplay() const;
+  int GetGemsAmountToDisplay() const;
 
   /// The star road's own amounts. Empty for all but coins and gems.
   Ref<RewardBaseClass> DefinitionOf(TR_RewardTypes type) const;

@@ -24,20 +24,26 @@ void QuestUIItem::Init(const QuestItem& itemInfo, int index, QuestType qType) {
   StarRewardCount->text = std::to_string(quest_.rewardCount);
   icon->sprite = icons[quest_.type];
   slider->maxValue = quest_.repeatCount;
-  GetObtainedStarsCount();
+  SetObtainedText(index, qType);
+}
+
+void QuestUIItem::SetObtainedText(int index, QuestType qType) {
+  Userprefs& prefs = Userprefs::Instance();
+  const QuestPeriod& period = QuestPeriod::Of(qType);
+  const int progress = (prefs.*period.GetCounter)(quest_.type);
+  (prefs.*period.SaveProgress)(index, progress);
+  slider->SetValue(progress);
+  if (progress < quest_.repeatCount) return SetNormalState();
+  GetClaim() ? SetClaimedState() : SetCompleteState();
+}
+
+void QuestUIItem::ShowOnly(Ref<SceneObject> state) {
+  for (const Ref<SceneObject>& each : {NormalState, CompleteState, ClaimedState}) SetShown(each == state, each);
 }
 
 int QuestUIItem::GetObtainedStarsCount() {
-  Userprefs& prefs = Userprefs::Instance();
-  const QuestPeriod& period = QuestPeriod::Of(list_);
-  const int progress = (prefs.*period.GetCounter)(quest_.type);
-  (prefs.*period.SaveProgress)(myIndex, progress);
-  slider->SetValue(progress);
-  const bool isComplete = progress >= quest_.repeatCount;
-  SetShown(!isComplete, NormalState);
-  SetShown(isComplete && !GetClaim(), CompleteState);
-  SetShown(isComplete && GetClaim(), ClaimedState);
-  return std::min(progress, quest_.repeatCount);
+  SetObtainedText(myIndex, list_);
+  return std::min((Userprefs::Instance().*QuestPeriod::Of(list_).GetCounter)(quest_.type), quest_.repeatCount);
 }
 
 int QuestUIItem::GetClaimedCount() const { return (Userprefs::Instance().*QuestPeriod::Of(list_).GetClaimed)(myIndex); }
@@ -60,7 +66,7 @@ void QuestUIItem::OnClickClaimBtn() {
   ReportEvent(fmt::format("Quests:{}Quest:ClaimClicked", QuestPeriod::Of(list_).name));
   Userprefs::SaveStars(Userprefs::GetStars() + quest_.rewardCount);
   SaveClaim(quest_.rewardCount);
-  GetObtainedStarsCount();
+  SetClaimedState();
   QuestsUIManager::Instance().PlayEffect(ClaimBtn->Object().Position());
 }
 
@@ -69,7 +75,8 @@ void QuestsUIManager::Describe(Schema<QuestsUIManager>& schema) {
   schema.Extends<GenericSingleton>();
   schema.RequiredFields<&Self::rewardsPanel, &Self::questsPanel, &Self::rewardActiveState, &Self::questActiveState,
                         &Self::road, &Self::rewardPanel, &Self::panelSlider, &Self::starParticle>();
-  schema.Operations<&Self::OnClickCrossBtn, &Self::OnClickRewardsBtn, &Self::OnClickQuestsBtn, &Self::AddStars>();
+  schema.Operations<&Self::OnClickCrossBtn, &Self::OnClickRewardsBtn, &Self::OnClickQuestsBtn, &Self::AddStars,
+                    &Self::DailyRewardsInit, &Self::WeeklyRewardsInit, &Self::OnDisableRewardPanel>();
 }
 
 void QuestsUIManager::OnEnable() {

@@ -28,6 +28,11 @@ class QuestUIItem : public Component {
   void Init(const QuestItem& itemInfo, int index, QuestType qType);
   const QuestItem& Quest() const { return quest_; }
 
+  void SetObtainedText(int index, QuestType qType);
+  void SetNormalState() { ShowOnly(NormalState); }
+  void SetCompleteState() { ShowOnly(CompleteState); }
+  void SetClaimedState() { ShowOnly(ClaimedState); }
+
   /// Brings the row up to date, and gives its progress.
   int GetObtainedStarsCount();
   int GetTotalStarsCount() const { return quest_.rewardCount; }
@@ -39,6 +44,8 @@ class QuestUIItem : public Component {
   void OnClickClaimBtn();
 
  private:
+  void ShowOnly(Ref<SceneObject> state);
+
   QuestItem quest_;
   QuestType list_{};
 };
@@ -69,11 +76,21 @@ class QuestsUIManager : public GenericSingleton<QuestsUIManager> {
   void SetSliderValue();
   void PlayEffect(Vec3 btnPos);
   void AddStars();
+  void DailyRewardsInit() { OnClickQuestsBtn(); }
+
+  /// For content to bind. The weekly rows share the daily tab, and the reward panel leaves nothing to tidy.
+  void WeeklyRewardsInit() {}
+  void OnDisableRewardPanel() {}
+
+  /// The bar's one caption shows both the stars obtained and their total.
+  Ref<Slider> GetPanelSlider() const { return panelSlider; }
+  Ref<Label> GetPanelObtainedStars() const { return panelSlider->caption; }
+  Ref<Label> GetPanelTotalStars() const { return panelSlider->caption; }
 
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void OnStart() override { OnClickQuestsBtn(); }
+  void OnStart() override { DailyRewardsInit(); }
   void ShowTab(bool rewards);
 };
 

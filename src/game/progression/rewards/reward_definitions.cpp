@@ -57,6 +57,11 @@ void ChestReward::Describe(Schema<ChestReward>& schema) {
   schema.RequiredFields<&ChestReward::chestIcons>();
 }
 
+std::vector<RewardData>& ChestReward::GetRewardsList(int index) {
+  for (const RewardData& item : economy.at(index).chestRewards) rewardDisplayList.push_back(SetItemValue(item));
+  return rewardDisplayList;
+}
+
 void XPRewardItem::Describe(Schema<XPRewardItem>& schema) {
   schema.Fields<&XPRewardItem::type, &XPRewardItem::sprite, &XPRewardItem::rewardTypes>();
 }

@@ -153,11 +153,15 @@ class ChestReward : public RewardList<ChestRewardItem> {
   ChestReward() : RewardList("ChestReward") {}
 
   std::vector<Ref<Sprite>> chestIcons;
+  std::vector<RewardData> rewardDisplayList;  ///< Whoever pays these empties it.
 
   Ref<Sprite> GetSprite(int) const override { return GetChestSprite(ChestSprite::standard); }
-  int GetRewardCount(int index) const override { return std::ssize(GetRewardsList(index)); }
+  int GetRewardCount(int index) const override { return std::ssize(economy.at(index).chestRewards); }
   Ref<Sprite> GetChestSprite(ChestSprite) const { return chestIcons.at(0); }
-  const std::vector<RewardData>& GetRewardsList(int index) const { return economy.at(index).chestRewards; }
+  static RewardData SetItemValue(const RewardData& item) { return {item.rewardType, item.IndexInEconomy}; }
+
+  /// Adds the chest's contents to `rewardDisplayList`, and gives that.
+  std::vector<RewardData>& GetRewardsList(int index);
 };
 
 /// A chest that is opened card by card.

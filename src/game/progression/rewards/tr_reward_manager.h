@@ -75,7 +75,9 @@ class TRRewardManager : public GenericSingleton<TRRewardManager> {
   std::optional<ObjectForUI> GetItemsForDisplay(TR_RewardTypes type);
   int GetCoinsAmountToDisplay() const { return coinReward_->GetCoinsAmountToDisplay(); }
   int GetGemsAmountToDisplay() const { return gemReward_->GetGemsAmountToDisplay(); }
-  std::vector<RewardData> GetChestRewardsList(int index) const { return chestReward_->GetRewardsList(index); }
+  std::vector<RewardData> GetChestRewardsList(int index) const {
+    return std::exchange(chestReward_->GetRewardsList(index), {});
+  }
 
   Ref<Sprite> GetSprite(RewardData item) const;
   Ref<Sprite> GetSpriteFromSO(TR_RewardTypes type) const;

@@ -7,7 +7,7 @@
 
 namespace game {
 
-const Registered<CollectingCoin, CoinsAnimation, CoinsAI, SetTarget> registered;
+const Registered<CollectingCoin, CoinsAnimation, CoinsAI, SetTarget, ParticleBurstSpawner> registered;
 
 void CollectingCoin::Describe(Schema<CollectingCoin>& schema) {
   schema.RequiredFields<&CollectingCoin::coinPrefab>();
@@ -24,6 +24,7 @@ void CollectingCoin::SetCoin(int value) {
 
 void CollectingCoin::CollectCoins() {
   StopAllRoutines();
+  reaction_.Complete();
   DestroyChildren(Object());
   SetCoin(coin_);
   StartRoutine(Burst());
@@ -31,13 +32,14 @@ void CollectingCoin::CollectCoins() {
 
 Routine CollectingCoin::Burst() {
   std::vector<Ref<SceneObject>> coins;
+  Tween lastPunch;
   for (int i = 0; i < GameData::Data().levelRewardCoins; ++i) {
     coins.push_back(Instantiate(coinPrefab, Object()));
     Rect::Of(*coins.back()).SetAnchoredPosition(Random::Effects().InsideUnitCircle() * scatter);
-    tween::Punch(coins.back(), tween::Property::Position, {0, 30, 0}, 0.5f);
+    lastPunch = tween::Punch(coins.back(), tween::Property::Position, {0, 30, 0}, 0.5f).WithEase(Ease::InOutElastic);
     co_await Seconds(0.01f);
   }
-  co_await Seconds(0.5f);
+  while (lastPunch.IsPlaying()) co_await Seconds(0.01f);
   for (; !coins.empty(); coins.pop_back()) {
     const Ref<SceneObject> coin = coins.back();
     tween::Move(coin, EconomyManager::Instance().cashIcon->Position(), duration)
@@ -49,10 +51,13 @@ Routine CollectingCoin::Burst() {
 
 void CollectingCoin::Land(SceneObject& coin) {
   coin.Destroy();
-  SetCoin(coin_ + 1);
-  if (reaction_.IsPlaying()) return;
+  if (reaction_.IsPlaying()) return SetCoin(coin_ + 1);
   PlayEffectSound(SoundNames::CoinCollectTick);
-  reaction_ = tween::Punch(EconomyManager::Instance().cashIcon, tween::Property::Scale, Vec3(0.5f), 0.1f);
+  reaction_ = tween::Punch(EconomyManager::Instance().cashIcon, tween::Property::Scale, Vec3(0.5f), 0.1f)
+                  .WithEase(Ease::InOutElastic)
+                  .OnComplete([self = Ref<CollectingCoin>(this)] {
+                    if (self) self->SetCoin(self->coin_ + 1);
+                  });
 }
 
 void CoinsAnimation::StartAnimation(Vec3 finalPosition, float multiplier, std::function<void()> callback) {
@@ -69,11 +74,15 @@ void CoinsAnimation::StartAnimation(Vec3 finalPosition, float multiplier, std::f
 
 void CoinsAI::Describe(Schema<CoinsAI>& schema) {
   schema.RequiredFields<&CoinsAI::CoinsList, &CoinsAI::coinPrefab>();
-  schema.Fields<&CoinsAI::speedMultiplier, &CoinsAI::doPlaySound, &CoinsAI::CoinEndPos_CallBack>();
+  schema.Fields<&CoinsAI::speedMultiplier, &CoinsAI::doPlaySound, &CoinsAI::CoinEndPos_CallBack, &CoinsAI::delayDelta,
+                &CoinsAI::delayDefaultValue>();
   schema.Operations<&CoinsAI::PlayCoinsSound, &CoinsAI::TickSound>();
 }
 
-void CoinsAI::OnEnable() { WhileEnabled(CoinsAnimation::TweenComplete, &CoinsAI::CoinLanded); }
+void CoinsAI::OnEnable() {
+  WhileEnabled(CoinsAnimation::TweenComplete, &CoinsAI::CoinLanded);
+  *coinActivationDelay += delayDelta;
+}
 
 void CoinsAI::StartAnim(std::function<void()> completed, Ref<Transform> target, Ref<Transform> start) {
   count_ = std::ssize(CoinsList);
@@ -83,12 +92,11 @@ void CoinsAI::StartAnim(std::function<void()> completed, Ref<Transform> target, 
 }
 
 Routine CoinsAI::Spawn(Ref<Transform> target, Vec3 start) {
-  float delay = 0.2f;
   for (const Vec2& offset : CoinsList) {
     const Ref<SceneObject> coin = Instantiate(coinPrefab, Object());
     Rect::Of(*coin).SetScreenPosition(Vec2(start) + offset);
-    co_await Seconds(delay);
-    delay -= 0.02f;
+    *coinActivationDelay -= delayDelta;
+    co_await Seconds(*coinActivationDelay);
     coin->GetComponent<CoinsAnimation>()->StartAnimation(target->Position(), speedMultiplier,
                                                          [this] { CoinEndPos_CallBack.Invoke(Object()); });
   }

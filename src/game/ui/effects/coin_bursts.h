@@ -42,11 +42,16 @@ class CoinsAI : public Component {
  public:
   static void Describe(Schema<CoinsAI>& schema);
 
+  /// The wait before the next coin of any burst. It shrinks with each coin.
+  static inline PerRun<float> coinActivationDelay{0.2f};
+
   std::vector<Vec2> CoinsList;  ///< Where each coin appears, from the start.
   Template coinPrefab;
   float speedMultiplier = 2;
   bool doPlaySound = false;
   OperationList CoinEndPos_CallBack;
+  float delayDelta = 0.02f;
+  float delayDefaultValue = 0.2f;
 
   void StartAnim(std::function<void()> completed, Ref<Transform> target, Ref<Transform> start);
   void TickSound();
@@ -54,6 +59,7 @@ class CoinsAI : public Component {
 
  private:
   void OnEnable() override;
+  void OnDisable() override { *coinActivationDelay = delayDefaultValue; }
   Routine Spawn(Ref<Transform> target, Vec3 start);
   void CoinLanded();
 
@@ -73,6 +79,14 @@ class SetTarget : public Component {
 
  private:
   void HideParticle() { Hide(particleScript); }
+};
+
+/// Names the burst that belongs to an object.
+class ParticleBurstSpawner : public Component {
+ public:
+  static void Describe(Schema<ParticleBurstSpawner>& schema) { schema.Fields<&ParticleBurstSpawner::effectPrefab>(); }
+
+  Template effectPrefab;
 };
 
 }  // namespace game

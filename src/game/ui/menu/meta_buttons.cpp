@@ -137,7 +137,7 @@ void QuestsBtn::SetSlider() {
     }
   }
   const Ref<Slider> panelSlider =
-      SharedMenuManager::Instance().questsPanel->GetComponent<QuestsUIManager>()->panelSlider;
+      SharedMenuManager::Instance().questsPanel->GetComponent<QuestsUIManager>()->GetPanelSlider();
   slider->maxValue = panelSlider->maxValue = total;
   slider->SetValue(obtained);
   Tween::KillAll(panelSlider);
