@@ -162,7 +162,12 @@ void Bot::Plan(SceneObject& goal) {
 
   // Like anyone, it takes more risks when waiting gets it nowhere.
   const float caution = Lerp(20.f, 0.5f, InverseLerp(15, 35, secondsStuck_));
-  const Forecast forecast = MindsDanger() ? Forecast::Make() : Forecast();
+  Forecast forecast = MindsDanger() ? Forecast::Make() : Forecast();
+  if (style_ == Style::Careless && secondsStuck_ > 2) {
+    // Even a careless player steps round someone whom it has been pushing against.
+    forecast.watchers = Forecast::Make().watchers;
+    for (Forecast::Watcher& watcher : forecast.watchers) watcher.radius = 0;
+  }
   if (!forecast.chasers.empty() && IsDisguised() && caution > 1) return;  // Letting go of the stick hides it.
   const std::optional<Vec3> step =
       NextStep({*plan_, toGoal_, forecast, ChildPlace(), ChildSpeed(), MindsDanger(), caution});

@@ -98,7 +98,11 @@ class Search {
     const float bump = InverseLerp(1.2f, 0.75f, distance);
     if (distance > watcher.radius + 0.3f + kMargin || watcher.radius == 0) return bump;
 
-    const float beside = glm::radians(Angle(place - pose.position, pose.forward) - watcher.halfAngle) * distance;
+    // One that turns about sweeps its cone past either side, between two ticks.
+    const bool turnsAbout =
+        Angle(watcher.poses[tick - 1].forward, watcher.poses[std::min(tick + 1, Forecast::kTicks)].forward) > 100;
+    const float halfAngle = turnsAbout ? 180 : watcher.halfAngle;
+    const float beside = glm::radians(Angle(place - pose.position, pose.forward) - halfAngle) * distance;
     const float outside = std::max(beside, distance - watcher.radius - 0.3f);
     const float sight = std::pow(InverseLerp(kMargin, 0.15f, outside), 3.f);
     if (sight <= bump || plan_.IsInView(pose.position, place)) return std::max(sight, bump);
