@@ -69,6 +69,16 @@ TEST_F(Companions, AVideoFreesTheNextPetInTurnWhichThenFollows) {
   EXPECT_EQ(PoseOf(pet->Object()), "Dawdle");
 }
 
+TEST_F(Companions, NoPetWaitsWhereTheChildStartsOrHasToGo) {
+  driver.Content().Add("Layouts/Livingroom", R"(
+    PetSpawner: {spawnPoints: [{at: [0.5, 0, 0]}, {at: [0, 0, 3.5]}, {at: [1, 0, 6]}, {at: [4, 0, 0]}]}
+    children: {Floor: {layer: Ground, NavSurface: {}, BoxCollider: {center: [0, -0.5, 0], size: [20, 1, 20]}}})");
+  Start("{}", "LevelController: {levelEnvironment: {environment: Livingroom}}");
+  const std::vector<Ref<Transform>>& spots = FindComponent<PetSpawner>()->spawnPoints;
+  ASSERT_EQ(spots.size(), 1);
+  EXPECT_EQ(spots[0]->Position().x, 4);
+}
+
 TEST_F(Companions, ACageOpensWithItsItemAndTheHerdFollowsThroughADoor) {
   Start("{triggerObject: {at: [20, 0, 0]}}", R"(
     LevelController: {minionSpawner: Herd}

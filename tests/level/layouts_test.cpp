@@ -45,6 +45,8 @@ TEST_F(Layouts, AGrownUpCanWalkStraightThroughEveryDoorAndOnToEveryVictimAndPet)
       const Vec3 pet = room->Find("PetSpot")->Position();
       EXPECT_LT(Walk(layout->spawnPoints[0]->Position(), pet), 40);
       EXPECT_LT(Walk(pet, room->Find("VictimSpot")->Position() - kForward * 0.9f), 10);
+      for (const Vec3& doorway : {Vec3(4.6f, 0, 0), Vec3(4.6f, 0, 6), Vec3(0, 0, 1.6f), Vec3(7, 0, 1.6f)})
+        EXPECT_GT(glm::distance(pet, room->Position() + doorway), 1.9f) << "a cage would stand in the doorway";
       for (const auto& [side, door, step] :
            {std::tuple("North", Vec3(4.6f, 0, 6), kForward), std::tuple("East", Vec3(7, 0, 1.6f), kRight)}) {
         if (!room->Find(side)->Find("Before")) continue;

@@ -1,4 +1,5 @@
 #include "engine/render/model_renderer.h"
+#include "engine/ui/controls/button.h"
 #include "game/core/userprefs.h"
 #include "game/player/powerups/banana_collision.h"
 #include "game/player/powerups/object_pooler.h"
@@ -178,6 +179,22 @@ TEST_F(Powers, AnInstantOneOutlastsItsCoolDown) {
   driver.Wait(4);
   EXPECT_FALSE(Runner().powerUpBtn->IsActiveSelf());
   EXPECT_TRUE(IsOn(Hop));
+}
+
+TEST_F(Powers, SpinachIsShownWhileItRunsAndItsBlowStopsTheChild) {
+  Start();
+  const Ref<SceneObject> eater = Spawn(R"(
+    from: Player/Child
+    active: false
+    children: {Spinach: {active: false, PowerUpSpinach: {from: Player/Powers/Fields, with: {kind: Hop, seconds: 5}, controller: ..}, Button: PowerUpSpinach.BeatAI}})");
+  const Ref<SceneObject> spinach = eater->Find("Spinach");
+  spinach->GetComponent<PowerUp>()->Activate();
+  EXPECT_TRUE(spinach->IsActiveSelf());
+  EXPECT_FALSE(eater->GetComponent<kThirdPersonController>()->stopMove);
+  spinach->GetComponent<Button>()->onClick.Invoke(*spinach);
+  EXPECT_TRUE(eater->GetComponent<kThirdPersonController>()->stopMove);
+  spinach->GetComponent<PowerUp>()->Deactivate();
+  EXPECT_FALSE(spinach->IsActiveSelf());
 }
 
 TEST_F(Powers, AGadgetMakesWayForAPowerUpWithoutSpoilingIt) {

@@ -102,6 +102,23 @@ TEST_F(GettingPowerUps, AnUnlockHoldsAfterARestart) {
   EXPECT_EQ(PowerupManager::Instance().GetUnlockedCount(), 1);
 }
 
+TEST_F(GettingPowerUps, AKindClaimedOnTheTrophyRoadIsInTheListOfTheNextLevel) {
+  Do("set-pref Trophies int 34\nset-pref levelNo int 3\nlaunch\nuntil button OnClickTrophyRoadButton");
+  Do("tap OnClickTrophyRoadButton\nwait 3");
+  for (int stop = 0; stop < 2; ++stop) Do("until button OnClickClaimBtn\ntap OnClickClaimBtn");
+  Do("until button OnClickCloseBtn\ntap OnClickCloseBtn\nplay for 1\nuntil button FadeObjects");
+  Do("tap FadeObjects\nuntil button OnPowerupButtonClicked\ntap OnPowerupButtonClicked");
+  EXPECT_THAT(Active(), ElementsAre("Sprint"));
+}
+
+TEST_F(GettingPowerUps, AClaimOnTheTrophyRoadIsEnoughToUnlockItsKindAtTheNextStart) {
+  Do("open Day");
+  Userprefs::Instance().SetTRRewardStatus(2, TR_RewardTypes::Powerups);
+  Do("quit\nopen Day");
+  EXPECT_EQ(PowerupManager::Instance().CheckIfUnlocked(Hop), PowerupStatus::Unlocked);
+  EXPECT_EQ(PowerupManager::Instance().GetUnlockedCount(), 1);
+}
+
 TEST_F(GettingPowerUps, ARequiredTimedPadShowsTheItemAndLendsAUseToAnEmptyStock) {
   Do("set-pref PowerCounter int 0");
   StartWithPad("powerUp: Hop, isRequired: true, isTimed: true");

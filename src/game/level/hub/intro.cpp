@@ -20,6 +20,17 @@ bool IsEveryNthLevel(int n) {
   return n > 0 && LevelSequencer::Sequencer().OverallLevel(saved.currentChapter, saved.unlockedLevel) % n == 0;
 }
 
+/// Whether the child has to stand there, where a cage or a pad would start a video that nobody asked for.
+bool IsNeeded(const LevelController& level, Vec3 place) {
+  const auto isNear = [&](Ref<Transform> spot, float reach) {
+    return spot && glm::distance(spot->Position(), place) < reach;
+  };
+  return isNear(level.PlayerStartPos, 1.3f) || std::ranges::any_of(level.tasks, [&](const Throwables& task) {
+           // The child throws from wherever it enters the prank area.
+           return isNear(task.collectObject, 1.3f) || isNear(task.triggerObject, 2.2f);
+         });
+}
+
 }  // namespace
 
 void LevelsManager::TapToPlay() {
@@ -129,6 +140,8 @@ void LevelsManager::SpawnLevelItems() {
 }
 
 void LevelsManager::SpawnPets() {
+  if (_petSpawner)
+    std::erase_if(_petSpawner->spawnPoints, [&](Ref<Transform> spot) { return IsNeeded(*curLevel, spot->Position()); });
   if (!IsEveryNthLevel(petLevelRepeat)) return CallLater<&LevelsManager::SpawnTrail>(0);
   if (_petSpawner) _petSpawner->SpawnPet();
 }
