@@ -1,4 +1,5 @@
 #include "game/progression/quests/quests_manager.h"
+#include "game/progression/quests/quests_ui_manager.h"
 #include "game/progression/rewards/tr_reward_manager.h"
 #include "interface_fixture.h"
 
@@ -87,6 +88,22 @@ TEST_F(LongGame, AQuestIsClaimedOnceAndRenewedOnceAPeriod) {
   Do("clock 2027-03-08T08:00:00");
   Restart();
   EXPECT_EQ(Pref("Quest_Weekly_LevelComplete"), nullptr);
+}
+
+TEST_F(LongGame, TheStarBarsCountTheStarsClaimedOfThoseOnOffer) {
+  driver.Content().Add("Economy/Quests/QuestsList", R"({asset: QuestsList,
+    DailyQuests: [{type: LevelComplete, QuestText: Win, repeatCount: 1, rewardCount: 2},
+                  {type: LevelComplete, QuestText: Win, repeatCount: 9, rewardCount: 3}]})");
+  Launch();
+  WinLevels(1);
+  Do("tap OnClickQuestsButton\nwait 4");
+  Hammer("OnClickClaimBtn");
+  Do("tap QuestsUIManager.OnClickCrossBtn\nwait 2");
+  const QuestsUIManager& screen = QuestsUIManager::Instance();
+  EXPECT_EQ(screen.GetPanelObtainedStars()->text, "2");
+  EXPECT_EQ(screen.GetPanelTotalStars()->text, "5");
+  EXPECT_EQ(screen.GetPanelSlider()->Value(), 2);
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"2", "/", "5"})) << "the menu's bar";
 }
 
 TEST_F(LongGame, ASlotsVideoPaysItsBonusOnceAndOnlyIfItIsWatched) {

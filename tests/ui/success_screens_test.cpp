@@ -134,4 +134,14 @@ TEST_F(SuccessScreens, AChaptersEndOpensItsChestAndLeadsToTheNextChapterOrTheMen
   }
 }
 
+TEST_F(SuccessScreens, AChapterChestIsOwedFromTheWinOnSoQuittingBeforeItShowsLosesNothing) {
+  Do("set-pref Cash float 0\nset-pref Gems float 0");
+  WinLevel(6);
+  Do("wait 1\nquit\nlaunch\nuntil button OnClickPlayBtn");
+  EXPECT_EQ(Pref("Cash"), 300);
+  EXPECT_EQ(Pref("Gems"), 20);
+  Do("quit\nlaunch\nuntil button OnClickPlayBtn");
+  EXPECT_EQ(Pref("Cash"), 300) << "paid once";
+}
+
 }  // namespace

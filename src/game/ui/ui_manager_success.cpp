@@ -18,6 +18,7 @@ namespace game {
 void UIManager::EnableChapterSuccess() {
   Log::Info("OT >> Enable Chapter SuccessPanel");
   showChapterComplete_ = true;
+  chapterChestPanel->Owe(Userprefs::Instance().levelPrefs.currentChapter);
 }
 
 void UIManager::ShowBonus() {

@@ -50,11 +50,15 @@ void XPChestRewardManager::Init(const XPRewardItem* item, int index) {
   cards_ = item ? item->rewardTypes : std::vector<Card>();
   index_ = index;
   nextCard_ = 0;
-  OwedChest() = index;
-  CardsPaid() = 0;
+  Owe(index);
   counterText->text = std::to_string(cards_.size());
   for (int i = 0; i < std::ssize(gridPositions); ++i)
     SetShown(i < std::ssize(cards_) && cards_[i] != Card::Chapter, gridPositions[i]);
+}
+
+void XPChestRewardManager::Owe(int index) {
+  OwedChest() = index;
+  CardsPaid() = 0;
 }
 
 void XPChestRewardManager::OnEnable() {

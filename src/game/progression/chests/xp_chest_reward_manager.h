@@ -69,6 +69,8 @@ class XPChestRewardManager : public Component {
 
   /// Before each showing. From then on the chest is owed to the player.
   void Init(const XPRewardItem* item, int index);
+  /// Owes the chest of that index before it shows, so that quitting meanwhile loses nothing.
+  void Owe(int index);
   void OnClickOpenChest();
   void InstantiateRewards();
   void OnClickClaimBtn();

@@ -74,7 +74,8 @@ void QuestsUIManager::Describe(Schema<QuestsUIManager>& schema) {
   using Self = QuestsUIManager;
   schema.Extends<GenericSingleton>();
   schema.RequiredFields<&Self::rewardsPanel, &Self::questsPanel, &Self::rewardActiveState, &Self::questActiveState,
-                        &Self::road, &Self::rewardPanel, &Self::panelSlider, &Self::starParticle>();
+                        &Self::road, &Self::rewardPanel, &Self::panelSlider, &Self::panelObtainedStars,
+                        &Self::panelTotalStars, &Self::starParticle>();
   schema.Operations<&Self::OnClickCrossBtn, &Self::OnClickRewardsBtn, &Self::OnClickQuestsBtn, &Self::AddStars,
                     &Self::DailyRewardsInit, &Self::WeeklyRewardsInit, &Self::OnDisableRewardPanel>();
 }

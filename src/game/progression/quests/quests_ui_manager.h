@@ -66,6 +66,8 @@ class QuestsUIManager : public GenericSingleton<QuestsUIManager> {
   Ref<RewardRoad> road;
   Ref<RewardPanelManager> rewardPanel;
   Ref<Slider> panelSlider;
+  Ref<Label> panelObtainedStars;
+  Ref<Label> panelTotalStars;
   Ref<PanelParticles> starParticle;
 
   void OnClickCrossBtn();
@@ -82,10 +84,9 @@ class QuestsUIManager : public GenericSingleton<QuestsUIManager> {
   void WeeklyRewardsInit() {}
   void OnDisableRewardPanel() {}
 
-  /// The bar's one caption shows both the stars obtained and their total.
   Ref<Slider> GetPanelSlider() const { return panelSlider; }
-  Ref<Label> GetPanelObtainedStars() const { return panelSlider->caption; }
-  Ref<Label> GetPanelTotalStars() const { return panelSlider->caption; }
+  Ref<Label> GetPanelObtainedStars() const { return panelObtainedStars; }
+  Ref<Label> GetPanelTotalStars() const { return panelTotalStars; }
 
  private:
   void OnEnable() override;

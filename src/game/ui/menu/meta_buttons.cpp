@@ -106,7 +106,9 @@ void AbilityBtn::OnEnable() {
 void AbilityBtn::SetNotification() {
   const Userprefs& prefs = Userprefs::Instance();
   prefs.TotalUnlockedPowerups = PowerupManager::Instance().GetUnlockedCount();
-  ShowCount(prefs.TotalUnlockedPowerups - prefs.PreviouslyUnlockedPowerupsCount);
+  // A count that fell, as after a reset of the catalogue, leaves the badge as it was.
+  if (const int unseen = prefs.TotalUnlockedPowerups - prefs.PreviouslyUnlockedPowerupsCount; unseen >= 0)
+    ShowCount(unseen);
 }
 
 void AbilityBtn::OnClickAbilityButton() {
@@ -117,7 +119,7 @@ void AbilityBtn::OnClickAbilityButton() {
 
 void QuestsBtn::Describe(Schema<QuestsBtn>& schema) {
   schema.Extends<MetaButton>();
-  schema.RequiredFields<&QuestsBtn::slider>();
+  schema.RequiredFields<&QuestsBtn::slider, &QuestsBtn::obtainedStars, &QuestsBtn::totalStars>();
   schema.Operations<&QuestsBtn::OnClickQuestsButton>();
 }
 
@@ -125,23 +127,53 @@ void QuestsBtn::OnEnable() {
   WhileEnabled(QuestsUIManager::QuestCrossClicked, &QuestsBtn::SetSlider);
   WhileEnabled(QuestsUIManager::QuestClaimed, &QuestsBtn::SetSlider);
   WhileEnabled(QuestsUIManager::QuestsRenewed, &QuestsBtn::SetSlider);
-  SetShown(*QuestsManager::QuestWasCompleted, notification);
+  if (*QuestsManager::QuestWasCompleted) EnableNotification();
+  StartRoutine(CallSetSlider(0.01f));
+}
+
+Routine QuestsBtn::CallSetSlider(float delay) {
+  co_await Seconds(delay);
+  SetSlider();
 }
 
 void QuestsBtn::SetSlider() {
-  int total = 0, obtained = 0;
-  for (const auto& rows : {QuestsManager::Instance().SpawnedDRList, QuestsManager::Instance().SpawnedWRList}) {
-    for (const Ref<QuestUIItem>& row : rows) {
-      total += row->GetTotalStarsCount();
-      obtained += row->GetClaimedCount();
-    }
+  SetTotalStarsValue();
+  SetObtainedStarsValue();
+}
+
+namespace {
+
+/// Adds up a figure of the rows on offer in the current day and week.
+int SumOfRows(int (QuestUIItem::*figure)() const) {
+  const QuestsManager& quests = QuestsManager::Instance();
+  int sum = 0;
+  for (const auto& [rows, count] : {std::pair(&quests.SpawnedDRList, quests.dailyRewardsSpawnCount),
+                                    std::pair(&quests.SpawnedWRList, quests.weeklyRewardsSpawnCount)}) {
+    for (int row = 0; row < std::min<int>(count, std::ssize(*rows)); ++row) sum += ((*(*rows)[row]).*figure)();
   }
-  const Ref<Slider> panelSlider =
-      SharedMenuManager::Instance().questsPanel->GetComponent<QuestsUIManager>()->GetPanelSlider();
-  slider->maxValue = panelSlider->maxValue = total;
+  return sum;
+}
+
+QuestsUIManager& QuestsScreen() { return *SharedMenuManager::Instance().questsPanel->GetComponent<QuestsUIManager>(); }
+
+}  // namespace
+
+void QuestsBtn::SetTotalStarsValue() {
+  const int total = SumOfRows(&QuestUIItem::GetTotalStarsCount);
+  slider->maxValue = total;
+  totalStars->text = std::to_string(total);
+  QuestsScreen().GetPanelSlider()->maxValue = total;
+  QuestsScreen().GetPanelTotalStars()->text = std::to_string(total);
+}
+
+void QuestsBtn::SetObtainedStarsValue() {
+  const int obtained = SumOfRows(&QuestUIItem::GetClaimedCount);
   slider->SetValue(obtained);
+  obtainedStars->text = std::to_string(obtained);
+  const Ref<Slider> panelSlider = QuestsScreen().GetPanelSlider();
   Tween::KillAll(panelSlider);
   tween::Slide(panelSlider, obtained, 1);
+  QuestsScreen().GetPanelObtainedStars()->text = std::to_string(obtained);
 }
 
 void QuestsBtn::OnClickQuestsButton() {

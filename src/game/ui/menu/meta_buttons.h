@@ -59,12 +59,18 @@ class QuestsBtn : public MetaButton {
   static void Describe(Schema<QuestsBtn>& schema);
 
   Ref<Slider> slider;
+  Ref<Label> obtainedStars;
+  Ref<Label> totalStars;
 
   void OnClickQuestsButton();
+  void EnableNotification() { Show(notification); }
+  Routine CallSetSlider(float delay);
 
  private:
   void OnEnable() override;
   void SetSlider();
+  void SetTotalStarsValue();
+  void SetObtainedStarsValue();
 };
 
 }  // namespace game
