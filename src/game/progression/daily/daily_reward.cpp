@@ -18,7 +18,8 @@ void DailyReward::Describe(Schema<DailyReward>& schema) {
   schema.Operations<&Self::EnableRewardPanel, &Self::HidePnaelAfterContinue, &Self::ClaimReward, &Self::ResetRewards>();
 }
 
-void DailyReward::OnStart() {
+// At its creation rather than its start, since the button that first shows the panel writes the reward at once.
+void DailyReward::OnCreate() {
   lastClaimedDay = Claims().LastClaimedDay();
   if (Claims().MissedADay()) ResetRewards();
   if (lastClaimedDay > 0 && HasClaimedToday()) rewardButton->interactable = false;

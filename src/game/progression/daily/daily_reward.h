@@ -38,7 +38,7 @@ class DailyReward : public Component {
 
  private:
   void OnEnable() override;
-  void OnStart() override;
+  void OnCreate() override;
   DailyClaims Claims() const { return {lastClaimedDateKey, lastClaimedDayKey}; }
   void ShowMarks() const;
   Routine Countdown();

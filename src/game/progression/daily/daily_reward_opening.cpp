@@ -22,11 +22,12 @@ void SaveOpening() {
 
 PerRun<bool> seasonAnnounced{false};
 
-/// December raises the seasonal popup, once a run.
+/// December raises the seasonal popup once a run, though not before a newcomer has played at all.
 void ShowSeasonalPopup() {
+  Userprefs& prefs = Userprefs::Instance();
   const std::chrono::year_month_day today(std::chrono::floor<std::chrono::days>(Clock::LocalNow()));
-  if (today.month() == std::chrono::December && !std::exchange(*seasonAnnounced, true))
-    Userprefs::Instance().ChristmasPopUpShow = true;
+  if (today.month() == std::chrono::December && !prefs.isFirstLaunch && !std::exchange(*seasonAnnounced, true))
+    prefs.ChristmasPopUpShow = true;
   MainMenuManager::Instance().ShowChristmasPopup();
 }
 
