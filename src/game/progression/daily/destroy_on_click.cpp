@@ -23,6 +23,7 @@ void DestroyOnClick::Describe(Schema<DestroyOnClick>& schema) {
 }
 
 void DestroyOnClick::OnStart() {
+  if (!impulseSource) impulseSource = Object().GetComponentInParent<ImpulseSource>();
   if (!impulseSource) impulseSource = FindComponent<ImpulseSource>(Include::Hidden);
   if (!impulseSource) Log::Error("No camera shake for the tap game: the scene has no ImpulseSource.");
   if (!canvasTransform) canvasTransform = FindObjectWithTag("MiniGameCanvas");

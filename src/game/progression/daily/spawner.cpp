@@ -38,6 +38,7 @@ void Spawner::OnStart() {
 Routine Spawner::Departures() {
   bool isOver = false;
   while (!isOver && elapsedTime < duration) {
+    if (objectPool.empty()) co_await NextFrame();  // Everything is in flight.
     for (int i = 0; i < std::ssize(objectPool); ++i) {
       const Ref<SceneObject> flyer = objectPool.front();
       objectPool.pop_front();
