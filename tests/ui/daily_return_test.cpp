@@ -151,6 +151,8 @@ TEST_F(DailyReturn, ATapScoresByTagAndABombTakesPointsButNeverBelowNothing) {
   OpenMenuOn("2027-03-01");
   Do("until button OnPointerDown 15");
   EXPECT_EQ(*DestroyOnClick::score, 0) << "each game starts afresh";
+  const auto pool = [] { return FindComponents<DestroyOnClick>(Include::Hidden).size(); };
+  EXPECT_EQ(pool(), 15u);
   const Ref<DestroyOnClick> flyer = FindComponent<DestroyOnClick>();
   for (const auto& [tag, points, score] :
        {std::tuple("BlueStar", 2, 2), {"Yellow", 6, 8}, {"TntBomb", -5, 3}, {"TntBomb", -5, 0}, {"RedLines", 5, 5}}) {
@@ -166,6 +168,8 @@ TEST_F(DailyReturn, ATapScoresByTagAndABombTakesPointsButNeverBelowNothing) {
   flyer->OnPointerDown(Vec2(540, 900));
   EXPECT_TRUE(flyer->Object().IsActiveSelf());
   EXPECT_THAT(log.Lines(), Contains(HasSubstr("Tag not defined for object: ")));
+  Do("until button AddCoinsToEconomy 15");
+  EXPECT_EQ(pool(), 15u) << "nothing is made while it runs";
 }
 
 }  // namespace
