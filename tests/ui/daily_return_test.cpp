@@ -33,7 +33,8 @@ class DailyReturn : public support::InterfaceTest {
     return offered;
   }
 
-  /// Waits for the tap game, taps whatever flies past `taps` times, and waits for the result, which waits for the player.
+  /// Waits for the tap game, taps whatever flies past `taps` times, and waits for the result, which waits for the
+  /// player.
   int PlayTapGame(int taps) {
     Do("until button OnPointerDown 15");
     for (int tap = 0; tap < taps; ++tap) Do("until button OnPointerDown 2\ntap OnPointerDown\nwait 0.3");

@@ -57,7 +57,7 @@ TEST_F(Toolkit, RectanglesFollowTheirAnchorsAndLayouts) {
            Grid: {Rect: [210, 210], GridLayout: {cell: 100, spacing: 10}, children: {C$i: {each: {i: 3}}}}})");
   const std::tuple<const char*, Vec2, Vec2> cases[] = {
       {"Corner", {970, 1800}, {1070, 1900}}, {"Bar", {40, 0}, {1040, 200}},   {"A", {380, 910}, {480, 1010}},
-      {"B", {500, 860}, {700, 1060}},        {"C1", {545, 965}, {645, 1065}}, {"C2", {435, 855}, {535, 955}}};
+      {"B", {500, 860}, {700, 1060}},        {"C1", {545, 965}, {645, 1065}}, {"C2", {490, 855}, {590, 955}}};
   for (const auto& [name, min, max] : cases) {
     EXPECT_EQ(The(name).ScreenArea().min, min) << name;
     EXPECT_EQ(The(name).ScreenArea().max, max) << name;

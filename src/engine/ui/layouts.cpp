@@ -81,9 +81,14 @@ bool GridLayout::Arrange(Rect& rect) {
   const int perRow = columns > 0 ? columns : std::max(1, static_cast<int>((width + spacing.x + 0.01f) / step.x));
   const Area claimed = Claim(rect, glm::max(Vec2(perRow, (count + perRow - 1) / perRow) * step - spacing, 0.0f));
 
+  // A short last row gathers as `align` says, as the whole grid does in a larger rectangle.
+  const int fullRows = count / perRow;
+  const float lastRowShift = (perRow - count % perRow) * step.x * align.min.x;
   bool moved = false;
   for (int i = 0; i < count; ++i) {
-    const Vec2 corner = Vec2(claimed.min.x, claimed.max.y - cell.y) + Vec2(i % perRow, -(i / perRow)) * step;
+    const int row = i / perRow;
+    Vec2 corner = Vec2(claimed.min.x, claimed.max.y - cell.y) + Vec2(i % perRow, -row) * step;
+    if (row == fullRows) corner.x += lastRowShift;
     moved |= members[i]->Seat(*this, {corner, corner + cell});
   }
   return moved;
