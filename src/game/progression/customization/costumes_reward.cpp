@@ -80,8 +80,9 @@ void CostumesReward::Describe(Schema<CostumesReward>& schema) {
   using Self = CostumesReward;
   schema.RequiredFields<&Self::costumesData, &Self::costumeItem, &Self::filler, &Self::progressText,
                         &Self::claimCostumePanel, &Self::watchAdBtn, &Self::freeClaimBtn, &Self::loseItBtn,
-                        &Self::costumeItemImage, &Self::costumeItemFiller, &Self::handTutorial, &Self::pipkin,
-                        &Self::renderImage, &Self::claimAfterLoseItBtn, &Self::confetti>();
+                        &Self::costumeItemImage, &Self::costumeItemFiller, &Self::handTutorial, &Self::renderImage,
+                        &Self::claimAfterLoseItBtn, &Self::confetti>();
+  schema.Fields<&Self::pipkin>();
   schema.Operations<&Self::OnClickFreeClaimBtn, &Self::OnClickWatchAd, &Self::OnClickLoseIt, &Self::ShowLoseItBtn>();
 }
 
@@ -158,7 +159,9 @@ void CostumesReward::OnClickWatchAd() {
 }
 
 void CostumesReward::AdsManager_RewardUser(RewardsType reward) {
-  if (reward == RewardsType::NewItemUnlock && currentCostume_ && claimCostumePanel->IsActiveSelf()) Claim(true);
+  // The chest pays for the same kind of video: only a costume that is on offer here is taken.
+  const bool offered = claimCostumePanel->IsActiveSelf() || claimAfterLoseItBtn->IsActiveSelf();
+  if (reward == RewardsType::NewItemUnlock && currentCostume_ && offered) Claim(true);
 }
 
 void CostumesReward::Claim(bool byVideo) {
@@ -170,6 +173,7 @@ void CostumesReward::Claim(bool byVideo) {
   pipkin->ApplyPartCustomization(currentCostume_->type, currentCostume_->variationID);
   StartRoutine(UIManager::Instance().UpdateTrophiesAfterCostumeReward());
   claimCostumePanel->SetActive(false);
+  claimAfterLoseItBtn->SetActive(false);
   confetti->Object().SetActive(true);
   confetti->Play();
   PlayEffectSound(SoundNames::Happy);
