@@ -18,7 +18,7 @@ void ExpandableButton::Describe(Schema<ExpandableButton>& schema) {
   schema.Operations<&Self::ToggleExpand>();
 }
 
-void ExpandableButton::OnStart() {
+void ExpandableButton::OnCreate() {
   buttonRectTransform = Rect::Find(Object());
   if (buttonRectTransform) {
     originalWidth = buttonRectTransform->Size().x;

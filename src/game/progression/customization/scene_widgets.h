@@ -29,7 +29,8 @@ class ExpandableButton : public Component {
   void Collapse();
 
  private:
-  void OnStart() override;
+  /// Measured as soon as it exists, since the scene may open a tab before anything has started.
+  void OnCreate() override;
   Tween ResizeTo(float width);
 };
 
