@@ -88,11 +88,16 @@ void CostumesReward::Describe(Schema<CostumesReward>& schema) {
 
 void CostumesReward::OnEnable() { WhileEnabled(AdsManager::rewardUser, &CostumesReward::AdsManager_RewardUser); }
 
-void CostumesReward::OnStart() {
+void CostumesReward::OnStart() { LoadShownStates(); }
+
+void CostumesReward::LoadShownStates() {
   for (CostumeItemData& costume : costumesData->costumes) costume.InitializeShownState();
+  shownLoaded_ = true;
 }
 
 void CostumesReward::UpdateCostumeFiller() {
+  // The screen counts a level before it is first shown, and so before this has started.
+  if (!shownLoaded_) LoadShownStates();
   levelsCounted = levelsCounted + 1;
   Userprefs::SavePrefs();
   currentSkinsLevel = levelsCounted;

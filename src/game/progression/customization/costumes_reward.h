@@ -87,12 +87,14 @@ class CostumesReward : public Component {
   void OnEnable() override;
   void OnStart() override;
 
+  void LoadShownStates();
   void OpenClaimPanel();
   void Claim(bool byVideo);
   void ShowProgress(float fill);
 
   CostumeItemData* currentCostume_ = nullptr;
   Tween filling_;
+  bool shownLoaded_ = false;
 };
 
 }  // namespace game

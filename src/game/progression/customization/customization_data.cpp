@@ -1,7 +1,7 @@
 #include "game/progression/customization/customization_data.h"
 
-#include "engine/render/canvas/sprite.h"
 #include "engine/animation/animator.h"
+#include "engine/render/canvas/sprite.h"
 #include "engine/render/effects/particle_system.h"
 #include "game/core/sound_manager.h"
 #include "game/core/userprefs.h"
@@ -14,11 +14,11 @@ constexpr int kBoard = 1;
 constexpr int kUnicorn = 2;
 
 // The order in which the slots are loaded, and in which their defaults are given.
-constexpr CustomTypes kLoadOrder[] = {CustomTypes::Earring, CustomTypes::Hat,     CustomTypes::Glasses,
-                                      CustomTypes::Band,    CustomTypes::HairPin, CustomTypes::Gadgets,
+constexpr CustomTypes kLoadOrder[] = {CustomTypes::Earring,     CustomTypes::Hat,     CustomTypes::Glasses,
+                                      CustomTypes::Band,        CustomTypes::HairPin, CustomTypes::Gadgets,
                                       CustomTypes::Accessories, CustomTypes::Skins};
-constexpr CustomTypes kDefaultsOrder[] = {CustomTypes::Earring, CustomTypes::Hat,   CustomTypes::Glasses,
-                                          CustomTypes::Band,    CustomTypes::HairPin, CustomTypes::Gadgets,
+constexpr CustomTypes kDefaultsOrder[] = {CustomTypes::Earring, CustomTypes::Hat,        CustomTypes::Glasses,
+                                          CustomTypes::Band,    CustomTypes::HairPin,    CustomTypes::Gadgets,
                                           CustomTypes::Skins,   CustomTypes::Accessories};
 
 }  // namespace
@@ -48,14 +48,22 @@ void CustomizationData::OnCreate() {
 
 ItemData& CustomizationData::DataOf(CustomTypes type) {
   switch (type) {
-    case CustomTypes::Earring: return earringData;
-    case CustomTypes::Hat: return hatData;
-    case CustomTypes::Glasses: return glassesData;
-    case CustomTypes::Band: return bandData;
-    case CustomTypes::HairPin: return hairPinData;
-    case CustomTypes::Gadgets: return gadgetsData;
-    case CustomTypes::Accessories: return accessoriesData;
-    case CustomTypes::Skins: return skinsData;
+    case CustomTypes::Earring:
+      return earringData;
+    case CustomTypes::Hat:
+      return hatData;
+    case CustomTypes::Glasses:
+      return glassesData;
+    case CustomTypes::Band:
+      return bandData;
+    case CustomTypes::HairPin:
+      return hairPinData;
+    case CustomTypes::Gadgets:
+      return gadgetsData;
+    case CustomTypes::Accessories:
+      return accessoriesData;
+    case CustomTypes::Skins:
+      return skinsData;
   }
   throw std::out_of_range(fmt::format("no slot {}", static_cast<int>(type)));
 }

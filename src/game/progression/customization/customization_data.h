@@ -22,7 +22,7 @@ struct ItemVariations {
   int variationID = 0;  ///< Also its place in its slot's list.
   Ref<Sprite> icon;
   int cashValue = 0;
-  bool isBought = false;        ///< Copies of the saved facts, refreshed as the scene opens.
+  bool isBought = false;  ///< Copies of the saved facts, refreshed as the scene opens.
   bool isLastSelected = false;
 };
 
@@ -32,7 +32,8 @@ struct ItemData {
   std::vector<ItemVariations> itemVariations;
 };
 
-/// What can be worn in each slot, its price, and the rules for owning and choosing it. The scene's manager builds on it.
+/// What can be worn in each slot, its price, and the rules for owning and choosing it. The scene's manager builds on
+/// it.
 class CustomizationData : public Component {
  public:
   static void Describe(Schema<CustomizationData>& schema);

@@ -1,7 +1,7 @@
 #include "game/progression/customization/customization_manager.h"
 
-#include "engine/render/canvas/sprite.h"
 #include "engine/animation/animator.h"
+#include "engine/render/canvas/sprite.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/picture.h"
@@ -29,9 +29,9 @@ void CustomizationManager::Describe(Schema<CustomizationManager>& schema) {
   schema.Fields<&Self::itemPrefab, &Self::mainBtns, &Self::selectedMainSprite, &Self::unSelectedMainSprite,
                 &Self::ContentHolder, &Self::scroller, &Self::selectedSpriteUnlocked, &Self::selectedSpriteLocked,
                 &Self::unSelectedSprite, &Self::curActivePart>();
-  schema.Operations<&Self::OnClickTypeBtn, &Self::OnClickItemButton, &Self::OnClickCashButton,
-                    &Self::OnClickVideoButton, &Self::AssignCurrentActiveVariation, &Self::OnClickCrossBtn,
-                    &Self::LoadDefaultVariations>();
+  schema
+      .Operations<&Self::OnClickTypeBtn, &Self::OnClickItemButton, &Self::OnClickCashButton, &Self::OnClickVideoButton,
+                  &Self::AssignCurrentActiveVariation, &Self::OnClickCrossBtn, &Self::LoadDefaultVariations>();
 }
 
 void CustomizationManager::OnCreate() {

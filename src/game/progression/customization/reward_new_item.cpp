@@ -1,7 +1,7 @@
 #include "game/progression/customization/reward_new_item.h"
 
-#include "engine/render/canvas/sprite.h"
 #include "engine/animation/animator.h"
+#include "engine/render/canvas/sprite.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
