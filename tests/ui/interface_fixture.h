@@ -28,6 +28,8 @@ class InterfaceTest : public DriveTest {
       LevelStringAlter: [Empty, Empty, Empty, Empty, Empty, Empty, Empty, Empty]
       LevelStringAlter2: [Empty, Empty, Empty, Empty, Empty, Empty, Empty, Empty])");
     driver.Content().Add("GameData", "{asset: GameData, totalChapters: 2, totalLevels: 6, defaultCash: 50}");
+    // No costume waits at the end of a level, unless a test asks for one.
+    driver.Content().Add("Economy/Costumes", "{asset: CostumesData, costumes: []}");
     driver.Content().Add("Panels/Chapters", R"(
       from: Panels/ChapterList
       ChapterManager: {chapters: [First], chapterSprites: [🏠, 🌳]}

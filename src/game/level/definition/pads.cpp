@@ -62,7 +62,7 @@ bool LevelController::CheckActiveFloorPowers() const {
 
 void LevelController::SetCustomItems() {
   for (const FloorCustomItems& record : rewardItems) {
-    if (Userprefs::Instance().GetCustomBought(record.itemType, record.variationID)) continue;
+    if (Userprefs::Instance().GetCustomBought(record.itemType, record.variationID)) break;
     const Ref<SceneObject> pad = Instantiate("FloorCustomItems/CustomItem", record.spawnPos->Position(), {}, Object());
     pad->GetComponent<FloorCustomItem>()->Init(record.itemType, record.variationID, record.rewardType);
   }

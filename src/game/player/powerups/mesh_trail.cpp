@@ -26,6 +26,7 @@ void MeshTrail::DisableObjects() {
 Routine MeshTrail::Trail() {
   for (;;) {
     for (const Ref<ModelRenderer>& body : skinnedMeshes) {
+      if (!body->IsActiveAndEnabled()) continue;  // A part of the wardrobe that is not worn.
       const Ref<SceneObject> copy = objectPooler->GetPooledObject(0);
       if (!copy) continue;
       copy->SetActive(true);

@@ -35,17 +35,18 @@ void FloorCustomItem::StartFiller() {
   if (charge_.IsCompleted()) return;
   charge_.Fill();
   canvas->SetActive(true);
-  if (!throbbing_.IsRunning()) throbbing_ = StartRoutine(Throb());
+  doHaptics_ = true;
+  StartRoutine(Throb());
 }
 
 void FloorCustomItem::StopFiller() {
-  throbbing_.Stop();
+  doHaptics_ = false;
   canvas->SetActive(false);
   if (grant_ || !charge_.IsCompleted()) charge_.Drain();
 }
 
 Routine FloorCustomItem::Throb() {
-  while (true) {
+  while (doHaptics_) {
     Device::Vibrate(Haptic::Soft);
     co_await Seconds(0.2f);
   }
@@ -58,7 +59,7 @@ void FloorCustomItem::OnFrame(float dt) {
 }
 
 void FloorCustomItem::GrantCustomItem() {
-  throbbing_.Stop();
+  doHaptics_ = false;
   grant_ = true;
   if (rewardType_ == CustomizationReward::Free) return Dress("FreeUnlock");
   AdsManager::Instance().ShowRewardedAd(RewardsType::Customization, "Customization", nullptr, false);

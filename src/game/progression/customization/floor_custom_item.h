@@ -39,11 +39,11 @@ class FloorCustomItem : public Component {
   void Dress(std::string_view how);
 
   PadCharge charge_;
-  RoutineHandle throbbing_;
   CustomizationReward rewardType_{};
   CustomTypes customItem_{};
   int variationID_ = 0;
   bool grant_ = false;
+  bool doHaptics_ = false;  ///< Each pulse of the haptics, however many were started, asks this first.
 };
 
 }  // namespace game
