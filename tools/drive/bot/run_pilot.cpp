@@ -1,0 +1,103 @@
+#include "drive/bot/run_pilot.h"
+
+#include "engine/device/input.h"
+#include "engine/device/screen.h"
+#include "game/minigames/karting/karting_game_controller.h"
+#include "game/minigames/karting/player_controller.h"
+
+namespace drive {
+namespace {
+
+using namespace game;
+using Kart = OmraTeam::Minigames::Karting::PlayerController;
+
+constexpr int kFinger = 7;
+constexpr float kSwipe = 220;
+constexpr float kLookAhead = 34;  // Metres: what a glance down the track takes in.
+
+struct Ahead {
+  float distance;
+  int lane;
+  std::string tag;
+};
+
+/// What lies on the track in front of the kart, nearest first.
+std::vector<Ahead> LookAhead(const Kart& kart, SceneObject& run) {
+  std::vector<Ahead> things;
+  const Vec3 place = kart.Object().Position();
+  run.AnyInTree(Include::Active, [&](SceneObject& object) {
+    if (object.tag != "Hurdle" && object.tag != "HurdleDrift" && object.tag != "MiniCollectable") return false;
+    const float distance = glm::dot(object.Position() - place, kart.Object().Forward());
+    const int lane =
+        static_cast<int>(std::lround((kart.centerXPosition - object.Position().z) / kart.laneDistance)) + 1;
+    if (distance > -1 && distance < kLookAhead) things.push_back({distance, lane, object.tag});
+    return false;
+  });
+  std::ranges::sort(things, {}, &Ahead::distance);
+  return things;
+}
+
+/// The lane to be in: free of hurdles for a while, with the most pick-ups, and near.
+int ChooseLane(const Kart& kart, const std::vector<Ahead>& things) {
+  int best = kart.desiredLane;
+  float bestScore = -1e9f;
+  for (int lane = kart.minLane; lane <= kart.maxLane; ++lane) {
+    float score = -2.f * static_cast<float>(std::abs(lane - kart.desiredLane));
+    for (const Ahead& thing : things) {
+      if (thing.lane != lane) continue;
+      if (thing.tag == "Hurdle" && thing.distance > 1) score -= 100;
+      if (thing.tag == "MiniCollectable") score += 3 - thing.distance / kLookAhead;
+    }
+    if (score > bestScore) {
+      bestScore = score;
+      best = lane;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+RunPilot::~RunPilot() {
+  if (IsSwiping()) Input::Send(TouchEvent{TouchPhase::Ended, Screen::Size() * Vec2(0.5f, 0.4f) + swipeWay_, kFinger});
+}
+
+bool RunPilot::Act() {
+  if (IsSwiping()) {
+    GoOnSwiping();
+    return true;
+  }
+  return DriveKart();
+}
+
+bool RunPilot::DriveKart() {
+  const Ref<KartingGameController> run = *KartingGameController::instance;
+  if (!run || !run->Object().IsActive()) return false;
+  const Kart& kart = *run->kart;
+  if (!kart.canMove) return true;
+  const std::vector<Ahead> things = LookAhead(kart, run->Object());
+  const bool barAhead = std::ranges::any_of(things, [&](const Ahead& thing) {
+    return thing.tag == "HurdleDrift" && thing.distance > 2 && thing.distance < kart.forwardSpeed * 0.45f;
+  });
+  if (barAhead && !kart.isSliding && kart.isGrounded) {
+    Swipe({0, -kSwipe});
+  } else if (const int lane = ChooseLane(kart, things); lane != kart.desiredLane) {
+    Swipe({lane > kart.desiredLane ? kSwipe : -kSwipe, 0});
+  }
+  return true;
+}
+
+void RunPilot::Swipe(Vec2 way) {
+  swipeWay_ = way;
+  swipeFrame_ = 1;
+  Input::Send(TouchEvent{TouchPhase::Began, Screen::Size() * Vec2(0.5f, 0.4f), kFinger});
+}
+
+void RunPilot::GoOnSwiping() {
+  const Vec2 start = Screen::Size() * Vec2(0.5f, 0.4f);
+  if (swipeFrame_++ == 1) return Input::Send(TouchEvent{TouchPhase::Moved, start + swipeWay_, kFinger});
+  Input::Send(TouchEvent{TouchPhase::Ended, start + swipeWay_, kFinger});
+  swipeFrame_ = 0;
+}
+
+}  // namespace drive

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+namespace drive {
+
+/// Plays the minigames that a level embeds, by swipes and the stick, as a player would.
+class RunPilot {
+ public:
+  RunPilot() = default;
+  RunPilot(const RunPilot&) = delete;
+  ~RunPilot();
+
+  /// Call it before each frame. False while no run is going, and the level is the bot's again.
+  bool Act();
+
+ private:
+  bool DriveKart();
+
+  /// One swipe takes three frames: down, across, up.
+  void Swipe(engine::Vec2 way);
+  bool IsSwiping() const { return swipeFrame_ > 0; }
+  void GoOnSwiping();
+
+  engine::Vec2 swipeWay_{0};
+  int swipeFrame_ = 0;
+};
+
+}  // namespace drive
