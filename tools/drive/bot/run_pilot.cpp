@@ -2,6 +2,8 @@
 
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
+#include "game/minigames/flying/game_manager.h"
+#include "game/minigames/flying/plane_controller.h"
 #include "game/minigames/karting/karting_game_controller.h"
 #include "game/minigames/karting/player_controller.h"
 
@@ -14,6 +16,7 @@ using Kart = OmraTeam::Minigames::Karting::PlayerController;
 constexpr int kFinger = 7;
 constexpr float kSwipe = 220;
 constexpr float kLookAhead = 34;  // Metres: what a glance down the track takes in.
+constexpr float kFlightLookAhead = 70;
 
 struct Ahead {
   float distance;
@@ -67,6 +70,8 @@ bool RunPilot::Act() {
     GoOnSwiping();
     return true;
   }
+  if (FlyPlane()) return true;
+  thumb_.LetGo();
   return DriveKart();
 }
 
@@ -84,6 +89,40 @@ bool RunPilot::DriveKart() {
   } else if (const int lane = ChooseLane(kart, things); lane != kart.desiredLane) {
     Swipe({lane > kart.desiredLane ? kSwipe : -kSwipe, 0});
   }
+  return true;
+}
+
+/// Heads for the nearest pick-up ahead, over or round the clouds on the way.
+bool RunPilot::FlyPlane() {
+  using namespace OmraTeam::Minigames::Flying;
+  const Ref<GameManager> run = *GameManager::instance;
+  if (!run || !run->Object().IsActive()) return false;
+  if (!run->isInitialized || run->isGameOver) {
+    thumb_.LetGo();
+    return true;
+  }
+  const Transform& plane = run->_planeController->Object();
+  const Vec3 place = plane.LocalPosition();
+  Vec3 goal{0, 3, place.z};
+  float nearest = kFlightLookAhead;
+  std::vector<Vec3> clouds;
+  run->Object().AnyInTree(Include::Active, [&](SceneObject& object) {
+    const Vec3 at = run->Object().InverseTransformPoint(object.Position());
+    const float ahead = at.z - place.z;
+    if (ahead < 2 || ahead > kFlightLookAhead) return false;
+    if (object.tag == "Ground") clouds.push_back(at);
+    if (object.tag == "MiniCollectable" && ahead < nearest) {
+      nearest = ahead;
+      goal = at;
+    }
+    return false;
+  });
+  for (const Vec3& cloud : clouds) {
+    if (cloud.z < goal.z + 4 && glm::distance(Vec2(cloud), Vec2(goal)) < 2.5f)
+      goal.y = cloud.y + (cloud.y < 3.5f ? 3 : -3);
+  }
+  const Vec2 way = (Vec2(goal) - Vec2(place)) / 1.5f;
+  thumb_.Hold(glm::length(way) > 1 ? Normalized(way) : way);
   return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "drive/fingers.h"
 
 namespace drive {
 
@@ -16,12 +16,14 @@ class RunPilot {
 
  private:
   bool DriveKart();
+  bool FlyPlane();
 
   /// One swipe takes three frames: down, across, up.
   void Swipe(engine::Vec2 way);
   bool IsSwiping() const { return swipeFrame_ > 0; }
   void GoOnSwiping();
 
+  Thumb thumb_;
   engine::Vec2 swipeWay_{0};
   int swipeFrame_ = 0;
 };

@@ -5,7 +5,7 @@
 namespace game::OmraTeam::Minigames::Flying {
 namespace {
 
-const Registered<Trails, PowerUpAnimation> registered;
+const Registered<Trails, PowerUpAnimation, FollowDepth> registered;
 
 constexpr float kSpinSeconds = 1.5f;
 constexpr float kPulse = 1.1f;
@@ -38,6 +38,13 @@ void PowerUpAnimation::OnEnable() {
 }
 
 void PowerUpAnimation::OnDisable() { Tween::KillAll(Object()); }
+
+void FollowDepth::Describe(Schema<FollowDepth>& schema) { schema.RequiredFields<&FollowDepth::target>(); }
+
+void FollowDepth::OnStep(float) {
+  const Vec3 place = Object().LocalPosition();
+  Object().SetLocalPosition({place.x, place.y, target->LocalPosition().z});
+}
 
 void PowerUpInfo::Describe(Schema<PowerUpInfo>& schema) {
   using Self = PowerUpInfo;

@@ -37,6 +37,17 @@ class PowerUpAnimation : public Component {
   void OnDisable() override;
 };
 
+/// Keeps the course under the plane as the plane flies on: its object goes along with the target in depth alone.
+class FollowDepth : public Component {
+ public:
+  static void Describe(Schema<FollowDepth>& schema);
+
+  Ref<Transform> target;
+
+ private:
+  void OnStep(float dt) override;
+};
+
 /// When a kind of pick-up may fill a spot of the course.
 struct PowerUpInfo {
   static void Describe(Schema<PowerUpInfo>& schema);
