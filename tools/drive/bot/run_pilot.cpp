@@ -1,11 +1,13 @@
 #include "drive/bot/run_pilot.h"
 
+#include "engine/camera/camera.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
 #include "game/minigames/flying/game_manager.h"
 #include "game/minigames/flying/plane_controller.h"
 #include "game/minigames/karting/karting_game_controller.h"
 #include "game/minigames/karting/player_controller.h"
+#include "game/minigames/statue_breaker.h"
 
 namespace drive {
 namespace {
@@ -17,6 +19,10 @@ constexpr int kFinger = 7;
 constexpr float kSwipe = 220;
 constexpr float kLookAhead = 34;  // Metres: what a glance down the track takes in.
 constexpr float kFlightLookAhead = 70;
+
+constexpr int kFramesPerTap = 8;  // A quick child's pace.
+
+Vec2 SwipeStart() { return Screen::Size() * Vec2(0.5f, 0.4f); }
 
 struct Ahead {
   float distance;
@@ -62,7 +68,7 @@ int ChooseLane(const Kart& kart, const std::vector<Ahead>& things) {
 }  // namespace
 
 RunPilot::~RunPilot() {
-  if (IsSwiping()) Input::Send(TouchEvent{TouchPhase::Ended, Screen::Size() * Vec2(0.5f, 0.4f) + swipeWay_, kFinger});
+  if (IsSwiping()) Input::Send(TouchEvent{TouchPhase::Ended, swipeFrom_ + swipeWay_, kFinger});
 }
 
 bool RunPilot::Act() {
@@ -70,7 +76,7 @@ bool RunPilot::Act() {
     GoOnSwiping();
     return true;
   }
-  if (FlyPlane()) return true;
+  if (FlyPlane() || BreakStatue()) return true;
   thumb_.LetGo();
   return DriveKart();
 }
@@ -85,9 +91,9 @@ bool RunPilot::DriveKart() {
     return thing.tag == "HurdleDrift" && thing.distance > 2 && thing.distance < kart.forwardSpeed * 0.45f;
   });
   if (barAhead && !kart.isSliding && kart.isGrounded) {
-    Swipe({0, -kSwipe});
+    Swipe({0, -kSwipe}, SwipeStart());
   } else if (const int lane = ChooseLane(kart, things); lane != kart.desiredLane) {
-    Swipe({lane > kart.desiredLane ? kSwipe : -kSwipe, 0});
+    Swipe({lane > kart.desiredLane ? kSwipe : -kSwipe, 0}, SwipeStart());
   }
   return true;
 }
@@ -126,16 +132,28 @@ bool RunPilot::FlyPlane() {
   return true;
 }
 
-void RunPilot::Swipe(Vec2 way) {
+/// Taps the statue as fast as a finger goes.
+bool RunPilot::BreakStatue() {
+  const Ref<StatueBreaker> statue = FindComponent<StatueBreaker>();
+  const Ref<Camera> camera = Camera::Main();
+  if (!statue || !statue->IsActiveAndEnabled() || !camera) return false;
+  if (++tapWait_ < kFramesPerTap) return true;
+  tapWait_ = 0;
+  const Ref<Collider> body = statue->GetComponent<Collider>();
+  Swipe(Vec2(0), Vec2(camera->WorldToScreen(body ? body->WorldBounds().Center() : statue->Object().Position())));
+  return true;
+}
+
+void RunPilot::Swipe(Vec2 way, Vec2 from) {
+  swipeFrom_ = from;
   swipeWay_ = way;
   swipeFrame_ = 1;
-  Input::Send(TouchEvent{TouchPhase::Began, Screen::Size() * Vec2(0.5f, 0.4f), kFinger});
+  Input::Send(TouchEvent{TouchPhase::Began, from, kFinger});
 }
 
 void RunPilot::GoOnSwiping() {
-  const Vec2 start = Screen::Size() * Vec2(0.5f, 0.4f);
-  if (swipeFrame_++ == 1) return Input::Send(TouchEvent{TouchPhase::Moved, start + swipeWay_, kFinger});
-  Input::Send(TouchEvent{TouchPhase::Ended, start + swipeWay_, kFinger});
+  if (swipeFrame_++ == 1) return Input::Send(TouchEvent{TouchPhase::Moved, swipeFrom_ + swipeWay_, kFinger});
+  Input::Send(TouchEvent{TouchPhase::Ended, swipeFrom_ + swipeWay_, kFinger});
   swipeFrame_ = 0;
 }
 

@@ -17,15 +17,18 @@ class RunPilot {
  private:
   bool DriveKart();
   bool FlyPlane();
+  bool BreakStatue();
 
-  /// One swipe takes three frames: down, across, up.
-  void Swipe(engine::Vec2 way);
+  /// One swipe takes three frames: down, across, up. A tap is one that goes nowhere.
+  void Swipe(engine::Vec2 way, engine::Vec2 from);
   bool IsSwiping() const { return swipeFrame_ > 0; }
   void GoOnSwiping();
 
   Thumb thumb_;
+  engine::Vec2 swipeFrom_{0};
   engine::Vec2 swipeWay_{0};
   int swipeFrame_ = 0;
+  int tapWait_ = 0;
 };
 
 }  // namespace drive
