@@ -1,7 +1,9 @@
+#include "engine/audio/audio_source.h"
 #include "engine/device/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/label.h"
 #include "game/core/economy_manager.h"
+#include "game/minigames/karting/arcade_engine_audio.h"
 #include "game/minigames/karting/karting_game_controller.h"
 #include "game/minigames/karting/karting_ui.h"
 #include "game/minigames/karting/player_controller.h"
@@ -51,6 +53,10 @@ TEST_F(KartRun, CountsDownDrivesToTheFinishAndHandsTheLevelBack) {
   });
   EXPECT_THAT(shown, testing::ElementsAre("2", "1", "Go!"));
   EXPECT_NEAR(Now() - start, 4 - 1.5, 0.05);
+  const auto& sound = *Run().audio;
+  Do("wait 0.1");  // A driving kart runs the engine flat out.
+  EXPECT_FLOAT_EQ(sound.IdleSound->volume, 0);
+  EXPECT_FLOAT_EQ(sound.RunningSound->volume, sound.RunningSoundMaxVolume);
 
   const int& ended = Count(LevelsManager::MiniGameEnd);
   Until([&] { return !TheKart().canMove; });
@@ -60,6 +66,7 @@ TEST_F(KartRun, CountsDownDrivesToTheFinishAndHandsTheLevelBack) {
   EXPECT_EQ(ended, 1);
   EXPECT_FLOAT_EQ(TheKart().forwardSpeed, 0);
 
+  EXPECT_FLOAT_EQ(sound.IdleSound->volume, OmraTeam::Minigames::Karting::ArcadeEngineAudio::kIdleVolume);
   Until([] { return Hub().Player->IsActive(); }, 10);
   EXPECT_FALSE(Run().Object().IsActive());
   EXPECT_FALSE(Run().UIRef->Object().IsActiveSelf());
@@ -137,6 +144,38 @@ TEST_F(KartRun, JumpsOnlyFromTheGroundAndSlidesUnderBars) {
   Do("wait 1");
   EXPECT_FLOAT_EQ(TheKart().forwardSpeed, speed);
   EXPECT_TRUE(Run().Object().Find("Test/Bar")->IsActiveSelf());
+}
+
+// The run itself calls none of these.
+TEST_F(KartRun, ItsSpareEndingsFailTheLevelOrCompleteTheRunTwoSecondsOn) {
+  StartKart("{}", 900);
+  WaitForGo();
+  const int& ended = Count(LevelsManager::MiniGameEnd);
+  TheKart().CompleteLater();
+  Do("wait 1.9");
+  EXPECT_EQ(ended, 0);
+  Do("wait 0.2");
+  EXPECT_EQ(ended, 1);
+
+  const int& failed = Count(LevelsManager::LevelFail);
+  TheKart().Fail();
+  EXPECT_EQ(failed, 1);
+}
+
+TEST_F(KartRun, OnARampItLeansWithTheSlopeAndOffItLevelsOut) {
+  StartKart(
+      R"({Slope: {at: [40, 0, 0], rotate: [-15, 90, 0], layer: Ramp, BoxCollider: {center: [0, -.3, 0], size: [6, .6, 20]}}})",
+      900);
+  WaitForGo();
+  Kart& kart = TheKart();
+  Until([&] { return kart.Object().Position().x > Run().Object().Position().x + 38; });
+  kart.canMove = false;
+  kart.AlignToRamp(1);
+  EXPECT_NEAR(kart.Object().EulerAngles().x, 345, 0.5f);  // Nose up by the slope's 15°.
+  EXPECT_NEAR(glm::length(kart.rb->Velocity()), kart.forwardSpeed * 1.3f, 0.01f);
+  kart.Object().SetPosition(kart.Object().Position() + Vec3(30, 0, 0));
+  for (int frame = 0; frame < 60; ++frame) kart.AlignToRamp(1.f / 60);
+  EXPECT_LT(Angle(kart.Object().Rotation(), Quat(1, 0, 0, 0)), 1);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/device/input.h"
+#include "engine/device/preferences.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/label.h"
 #include "game/minigames/coins.h"
 #include "game/minigames/flying/flight_pieces.h"
+#include "game/minigames/flying/sfx_manager.h"
 #include "game/minigames/karting/swipe_manager.h"
 #include "game/minigames/timer.h"
 #include "game/minigames/utilities.h"
@@ -65,6 +68,55 @@ TEST_F(Pieces, SelfDestructionWaitsItsTimeAndZeroKeepsTheObject) {
   EXPECT_FALSE(soon);
   Pass(10);
   EXPECT_TRUE(never);
+}
+
+TEST_F(Pieces, ABodyThatLandsIsDestroyedAWhileLaterOnlyIfItMayBe) {
+  Spawn("{BoxCollider: {center: [0, -.5, 0], size: [20, 1, 20]}}");
+  const Ref<SceneObject> doomed =
+      Spawn("{at: [-2, 1, 0], Rigidbody: {}, BoxCollider: {size: .5}, AutoDestroy: {canDestroy: true, time: 1}}");
+  const Ref<SceneObject> kept =
+      Spawn("{at: [2, 1, 0], Rigidbody: {}, BoxCollider: {size: .5}, AutoDestroy: {time: 1}}");
+  Pass(1.2);
+  EXPECT_TRUE(doomed);
+  Pass(1.5);
+  EXPECT_FALSE(doomed);
+  EXPECT_TRUE(kept);
+}
+
+TEST_F(Pieces, AResetSendsThePlayerBackInDepthAlone) {
+  Spawn(
+      "{at: [0, 0, 10], BoxCollider: {isTrigger: true, size: [40, 40, 1]}, kResetPosZ: {startPos: Start}, children: "
+      "{Start: {at: [0, 0, -30]}}}");
+  const Ref<SceneObject> player = Spawn(
+      "{tag: Player, at: [3, 2, 8], Rigidbody: {isKinematic: true}, SphereCollider: {radius: .5, isTrigger: true}}");
+  const Ref<SceneObject> other =
+      Spawn("{at: [-3, 2, 8], Rigidbody: {isKinematic: true}, SphereCollider: {radius: .5, isTrigger: true}}");
+  Frames(1);
+  player->SetPosition({3, 2, 10});
+  other->SetPosition({-3, 2, 10});
+  Frames(3);
+  EXPECT_THAT(player->Position(), IsNear({3, 2, -20}));
+  EXPECT_THAT(other->Position(), IsNear({-3, 2, 10}));
+}
+
+// A counter of the flight's own, apart from the wallet.
+TEST_F(Pieces, TheCoinCounterCountsEachArrivingCoinAndShowsItsLabelAWhile) {
+  const auto counter = Spawn<Flying::CoinsManager>(
+      "{CoinsManager: {_label: Label, _coinAmount: Label}, children: {Label: {Label: {}}}}");
+  Frames(1);
+  EXPECT_EQ(counter->_coinAmount->text, "5");
+  Pass(2.1);
+  EXPECT_FALSE(counter->_label->IsActiveSelf());
+  counter->AddCoins(2);
+  EXPECT_TRUE(counter->_label->IsActiveSelf());
+  counter->OnParticleAttracted();
+  counter->OnParticleAttracted();
+  EXPECT_EQ(Preferences::Current().GetInt("Coins"), 7);
+  EXPECT_EQ(counter->_coinAmount->text, "7");
+  counter->DeductCoins(3);
+  EXPECT_EQ(counter->_coinAmount->text, "4");
+  Pass(2.1);
+  EXPECT_FALSE(counter->_label->IsActiveSelf());
 }
 
 TEST_F(Pieces, TheBlenderSwapsWhichCameraIsHigher) {
