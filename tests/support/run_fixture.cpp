@@ -23,7 +23,7 @@ void RunTest::StartFlight(const std::string& changes) {
   driver.Content().Add("Test/Flight", "from: Minigames/FlightRun");
   driver.Content().Add("Test/FlightChanges", changes);
   Start("{}", R"({LevelController: {minigamePlace: Start, minigameType: Flying, MiniGameObject: Run},
-                  children: {Run: {from: [Test/Flight, Test/FlightChanges], at: [0, 0, -400]}}})");
+                  children: {Run: {from: [Test/Flight, Test/FlightChanges], at: [-300, 0, -600]}}})");
 }
 
 void RunTest::Until(const std::function<bool()>& done, double seconds) { driver.Until(done, seconds, "the run"); }

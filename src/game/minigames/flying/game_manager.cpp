@@ -60,7 +60,10 @@ void GameManager::OnCreate() {
   *instance = this;
 }
 
-void GameManager::StartGame() { StartSequence(); }
+void GameManager::StartGame() {
+  EconomyManager::Instance().EnableCoinBanner();  // The coins fly to it, and the level may have hidden it.
+  StartSequence();
+}
 
 void GameManager::OnStart() {
   _score = 0;
@@ -101,6 +104,7 @@ void GameManager::EndGame() {
   _camera->Object().SetActive(false);
   _joystick->SetActive(false);
   _planeController->Object().SetActive(false);
+  EconomyManager::Instance().DisableCoinBanner();
 }
 
 void GameManager::StopEffects() {

@@ -38,10 +38,15 @@ void KartingGameController::StartGame() {
   UIRef->Object().SetActive(true);
   UIRef->CountdownTimer();
   kartCam->priority = kCameraPriority;
+  // The coins fly to the wallet, which the level may have hidden.
+  EconomyManager::Instance().EnableCoinBanner();
   CoinParticle->attractor = EconomyManager::Instance().GetCoinImageTransform();
 }
 
-void KartingGameController::EndGame() { UIRef->Object().SetActive(false); }
+void KartingGameController::EndGame() {
+  UIRef->Object().SetActive(false);
+  EconomyManager::Instance().DisableCoinBanner();
+}
 
 void KartingGameController::OnCoinCollect(Vec3 pos) {
   if (const Ref<Camera> camera = Camera::Main())
