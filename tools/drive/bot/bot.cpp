@@ -88,6 +88,7 @@ bool Bot::SeeksTrouble() const { return style_ == Style::Lose && UIManager::Inst
 bool Bot::MindsDanger() const { return style_ != Style::Careless && !SeeksTrouble(); }
 
 void Bot::Act() {
+  if (pilot_.Act()) return thumb_.LetGo();
   const bool isTimeToThink = frames_++ % kFramesPerPlan == 0;
   if (!CanSteer()) {
     thumb_.LetGo();

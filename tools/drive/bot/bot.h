@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/bot/floor_plan.h"
+#include "drive/bot/run_pilot.h"
 #include "drive/fingers.h"
 
 namespace drive {
@@ -35,6 +36,7 @@ class Bot {
   Driver& driver_;
   Style style_;
   Thumb thumb_;
+  RunPilot pilot_;
 
   engine::Ref<engine::SceneObject> goal_;
   engine::Vec3 goalPlace_{0};
