@@ -111,6 +111,17 @@ TEST_F(Campaign, AnOldCopyIsFetchedAgain) {
   EXPECT_EQ(server.Requests(kCampaignPath), 2);
 }
 
+TEST_F(Campaign, AFileThatCannotBeWrittenFailsAndKeepsTheGoodCopy) {
+  server.Serve(kCampaignPath, {.body = GoodCampaign().dump()});
+  EXPECT_EQ(Fetch(), "CP:CampaignDataReady");
+  Do("quit\nclock 2027-03-02T10:00:00");
+  std::filesystem::create_directory(dataFolder / (std::string(CampaignDownloader::kFileName) + ".part"));
+  server.Serve(kCampaignPath, {.body = "{}"});
+  EXPECT_EQ(Fetch(), "CP:FetchCampaignsError");
+  Do("quit");
+  EXPECT_EQ(support::ReadFile(dataFolder / CampaignDownloader::kFileName), GoodCampaign().dump());
+}
+
 struct Failure {
   const char* name;
   std::optional<LoopbackServer::Answer> answer;  ///< In place of the campaign.
@@ -138,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     Each, CampaignFailure,
     Values(Failure{"Missing", Answer{.status = 404, .body = "gone"}, nullptr, "CP:FetchCampaignsError"},
            Failure{"Stalled", Answer{.stall = true}, nullptr, "CP:FetchCampaignsError"},
+           Failure{"TooLarge", Answer{.body = std::string(2 * 1024 * 1024, ' ')}, nullptr, "CP:FetchCampaignsError"},
            Failure{"BrokenJson", Answer{.body = R"({"refresh_rate": 24, "playstore": {)"}, nullptr,
                    "CP:CampaignDataError"},
            Failure{"NoRefreshRate", {}, [](Campaign&, nlohmann::json& json) { json.erase("refresh_rate"); },

@@ -86,13 +86,18 @@ HttpAnswer Fetch(HttpRequest::State& state) {
 void Deliver(const std::shared_ptr<HttpRequest::State>& state, HttpAnswer answer) {
   MainThread::Post([state, answer = std::move(answer)]() mutable {
     state->finished = true;
-    if (!state->abandoned) state->done(std::move(answer));
+    // Let go of it here, on the main thread, where whatever it holds belongs.
+    const std::function<void(HttpAnswer)> done = std::exchange(state->done, nullptr);
+    if (!state->abandoned && done) done(std::move(answer));
   });
 }
 
 }  // namespace
 
-HttpRequest::~HttpRequest() { state_->abandoned = true; }
+HttpRequest::~HttpRequest() {
+  state_->abandoned = true;
+  state_->done = nullptr;
+}
 
 bool HttpRequest::IsDone() const { return state_->finished; }
 

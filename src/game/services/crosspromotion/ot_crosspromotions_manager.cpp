@@ -210,11 +210,15 @@ void OTCrosspromotionsManager::ShowLargeCP(CPCard cp_obj, Notice noInventoryCall
   panel->DisplayAd(
       [this, panelObject, closedCallback] {
         closedCallback();
-        CallLater(0.15f, [panelObject] {
-          if (panelObject) panelObject->Destroy();
-        });
+        StartRoutine(RemoveLater(panelObject));
       },
       clickedCallback);
+}
+
+// In real time, as the panel runs, so that a game frozen under it does not keep it.
+Routine OTCrosspromotionsManager::RemoveLater(Ref<SceneObject> panel) {
+  co_await RealSeconds(0.15f);
+  if (panel) panel->Destroy();
 }
 
 void OTCrosspromotionsManager::ShowLevelCP_Small(int defaultCPIndex) {

@@ -64,6 +64,7 @@ class OTCrosspromotionsManager : public GenericSingleton<OTCrosspromotionsManage
   void OnStart() override { HideCP_Small(); }
   void ShowSlotAd(const Slot& slot, Display display, Notice closed, Notice clicked, int index);
   void ShowSmall(Ref<SceneObject> placeholder, CPCard card, CPEvents clickEvent);
+  static Routine RemoveLater(Ref<SceneObject> panel);
 
   std::shared_ptr<CampaignDownloader> cpFileDownlaoder;
   std::shared_ptr<CampaignParser> cpFileParser;
