@@ -76,9 +76,9 @@ struct Campaign : support::ServicesTest {
 TEST_F(Campaign, AGoodOneIsFetchedKeptAndThenReused) {
   server.Serve(kCampaignPath, {.body = GoodCampaign().dump()});
   EXPECT_EQ(Fetch(), "CP:CampaignDataReady");
-  EXPECT_THAT(Events(), ElementsAre("CP:Init", "CP:FetchCampaignsFromServer", "CP:CampaignsFileReady",
-                                    "CP:LoadCampaignData", "CP:CampaignDataReady", "CP:Category:SmallShow",
-                                    "CP:Overall:SmallShow"))
+  EXPECT_THAT(Events(),
+              ElementsAre("CP:Init", "CP:FetchCampaignsFromServer", "CP:CampaignsFileReady", "CP:LoadCampaignData",
+                          "CP:CampaignDataReady", "CP:Category:SmallShow", "CP:Overall:SmallShow"))
       << "and the screen shows the campaign's small cards";
   EXPECT_THAT(Texts(), Contains("The campaign is ready."));
   EXPECT_EQ(OTCrosspromotionsManager::Instance().campaignInfo->ToString(), "com.example.duckscom.example.cake");
@@ -152,19 +152,24 @@ INSTANTIATE_TEST_SUITE_P(
            Failure{"TooLarge", Answer{.body = std::string(2 * 1024 * 1024, ' ')}, nullptr, "CP:FetchCampaignsError"},
            Failure{"BrokenJson", Answer{.body = R"({"refresh_rate": 24, "playstore": {)"}, nullptr,
                    "CP:CampaignDataError"},
-           Failure{"NoRefreshRate", {}, [](Campaign&, nlohmann::json& json) { json.erase("refresh_rate"); },
+           Failure{"NoRefreshRate",
+                   {},
+                   [](Campaign&, nlohmann::json& json) { json.erase("refresh_rate"); },
                    "CP:CampaignDataError"},
-           Failure{"NoStore", {}, [](Campaign&, nlohmann::json& json) { json.erase("playstore"); },
-                   "CP:CampaignDataError"},
-           Failure{"BadPicture", {},
+           Failure{
+               "NoStore", {}, [](Campaign&, nlohmann::json& json) { json.erase("playstore"); }, "CP:CampaignDataError"},
+           Failure{"BadPicture",
+                   {},
                    [](Campaign& test, nlohmann::json&) { test.server.Serve("/cake.png", {.body = "not a picture"}); },
                    "CP:CampaignDataError"},
-           Failure{"TooLargeAPicture", {},
+           Failure{"TooLargeAPicture",
+                   {},
                    [](Campaign& test, nlohmann::json&) {
                      test.server.Serve("/cake.png", {.body = std::string(5 * 1024 * 1024, 'x')});
                    },
                    "CP:CampaignDataError"},
-           Failure{"FileAddress", {},
+           Failure{"FileAddress",
+                   {},
                    [](Campaign&, nlohmann::json& json) {
                      json["playstore"]["game_ad1"]["icon"] = "file:///etc/hostname";
                      json["playstore"]["game_ad2"]["promo1"] = "ftp://127.0.0.1/cake.png";

@@ -61,8 +61,9 @@ TEST_F(CrossPromotion, AFullScreenCardCountsDownThenOffersTheStoreAndThenTheWayO
 
   Do("wait 4.6\ntap OnClickDownloadNow_Btn");
   EXPECT_THAT(heard, ElementsAre("shown", "clicked"));
-  EXPECT_THAT(LogLines(), Contains("Link: https://store.example.com/apps/details?id=com.example.teddytumble"
-                                   "&referrer=utm_source%3Dcrosspromotion%26utm_medium%3Dapp%26utm_campaign%3DdefaultCP"));
+  EXPECT_THAT(LogLines(),
+              Contains("Link: https://store.example.com/apps/details?id=com.example.teddytumble"
+                       "&referrer=utm_source%3Dcrosspromotion%26utm_medium%3Dapp%26utm_campaign%3DdefaultCP"));
   Do("tap OnClickClose_Btn\nwait 0.5");
   EXPECT_THAT(heard, ElementsAre("shown", "clicked", "closed"));
   EXPECT_EQ(ShownGame(), "");
@@ -105,7 +106,8 @@ TEST_F(CrossPromotion, ASmallCardLeadsToTheStoreAndIsThenRetired) {
 
 TEST_F(CrossPromotion, ACardStandsInForAMissingInterstitial) {
   Do("remote cpGame 1\nads rewarded\nlaunch\nuntil button OnClickPlayBtn\nwait 12");
-  AdsManager::Instance().ShowInterstitialAd(RewardsType::None, [this] { heard.push_back("went on"); }, "Here");
+  AdsManager::Instance().ShowInterstitialAd(
+      RewardsType::None, [this] { heard.push_back("went on"); }, "Here");
   Do("wait 0.5");
   EXPECT_EQ(ShownGame(), "Cupcake Castle");
   EXPECT_THAT(heard, IsEmpty()) << "the game waits for the card";

@@ -73,7 +73,8 @@ TEST_F(NoAds, ASecondTimedRemovalAddsTheWholeSecondsLeft) {
   manager.timer = 120.7;
   manager.ActivateTimer(300);
   EXPECT_EQ(manager.timer, 420);
-  for (const auto& [seconds, text] : {std::pair{3899.98, "04:59"}, {299.98, "04:59"}, {0.5, "00:00"}, {-1.0, "00:00"}}) {
+  for (const auto& [seconds, text] :
+       {std::pair{3899.98, "04:59"}, {299.98, "04:59"}, {0.5, "00:00"}, {-1.0, "00:00"}}) {
     EXPECT_EQ(RemoveAdsManager::CountdownText(seconds), text) << seconds;
   }
 }

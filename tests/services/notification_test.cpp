@@ -6,7 +6,9 @@ using namespace testing;
 
 /// The reminder that the game leaves with the device.
 struct Reminder : support::ServicesTest {
-  void LaunchAt(const std::string& time) { Do("clock " + time + "\nlaunch\nuntil button OnClickPlayBtn\nwait 12\nquit"); }
+  void LaunchAt(const std::string& time) {
+    Do("clock " + time + "\nlaunch\nuntil button OnClickPlayBtn\nwait 12\nquit");
+  }
   std::size_t Scheduled() { return Records("notifications", "scheduled").size(); }
 };
 
@@ -24,7 +26,8 @@ TEST_F(Reminder, IsScheduledOnceARunAndNotRenewedWithinTwelveHours) {
 
   LaunchAt("2027-03-01T22:00:00");
   EXPECT_EQ(Scheduled(), 1);
-  EXPECT_THAT(Records("notifications", "scheduled")[0]["fireTime"].get<std::string>(), StartsWith("2027-03-02T10:00:0"));
+  EXPECT_THAT(Records("notifications", "scheduled")[0]["fireTime"].get<std::string>(),
+              StartsWith("2027-03-02T10:00:0"));
 }
 
 }  // namespace

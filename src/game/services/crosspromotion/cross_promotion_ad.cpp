@@ -1,5 +1,8 @@
 #include "game/services/crosspromotion/cross_promotion_ad.h"
 
+#include <atomic>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/device/preferences.h"
@@ -11,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr long kMaxImagePixels = 2048 * 2048;
+constexpr long kMaxImagePixels = 1024 * 1024;
 constexpr int kRgba32 = 4;  ///< The pixel-format code that the store keeps beside a picture.
 
 bool IsBlank(const std::string& text) {
@@ -109,10 +112,21 @@ Routine CrossPromotionAd::DownloadTextureRoutine(std::string url, std::shared_pt
                                  [&answer](HttpAnswer got) { answer = std::move(got); });
   co_await Until([&answer] { return answer.has_value(); });
   if (!answer->Ok()) co_return OTLogger::LogError(answer->error);
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(answer->body.data());
-  std::optional<Image> image = Image::DecodePng({bytes, answer->body.size()}, kMaxImagePixels);
-  if (!image) co_return OTLogger::LogError("GetTextureRoutine, not a picture: " + url);
-  *result = SpriteOf(std::move(*image));
+
+  // Decoding takes longer than a frame may.
+  struct Decoding {
+    std::atomic<bool> done = false;
+    std::optional<Image> image;
+  };
+  const auto decoding = std::make_shared<Decoding>();
+  std::thread([decoding, bytes = std::move(answer->body)] {
+    const std::span picture(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    decoding->image = Image::DecodePng(picture, kMaxImagePixels);
+    decoding->done = true;
+  }).detach();
+  co_await Until([&decoding] { return decoding->done.load(); });
+  if (!decoding->image) co_return OTLogger::LogError("GetTextureRoutine, not a picture: " + url);
+  *result = SpriteOf(std::move(*decoding->image));
 }
 
 bool CrossPromotionAd::SaveTexture(const Sprite& image, const std::string& textureName) {
