@@ -7,7 +7,9 @@ using namespace testing;
 /// The reminder that the game leaves with the device.
 struct Reminder : support::ServicesTest {
   void LaunchAt(const std::string& time) {
-    Do("clock " + time + "\nlaunch\nuntil button OnClickPlayBtn\nwait 12\nquit");
+    Do("clock " + time + "\nlaunch\nuntil button OnClickPlayBtn\nwait 12");
+    EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("no picture")))) << "the icons are the app's own";
+    Do("quit");
   }
   std::size_t Scheduled() { return Records("notifications", "scheduled").size(); }
 };

@@ -23,6 +23,8 @@ namespace {
 
 constexpr long kMaxRedirects = 5;
 
+std::atomic<int> inFlight = 0;
+
 void StartCurl() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -101,6 +103,12 @@ HttpRequest::~HttpRequest() {
 
 bool HttpRequest::IsDone() const { return state_->finished; }
 
+void Http::Settle(double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (inFlight > 0 && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 bool Http::IsWebAddress(const std::string& address) {
   std::string scheme = address.substr(0, address.find(':'));
   std::ranges::transform(scheme, scheme.begin(), [](unsigned char letter) { return std::tolower(letter); });
@@ -119,7 +127,11 @@ std::unique_ptr<HttpRequest> Http::Get(const std::string& address, HttpLimits li
     Deliver(state, {.error = "the network cannot be reached"});
   } else {
     StartCurl();
-    std::thread([state] { Deliver(state, Fetch(*state)); }).detach();
+    ++inFlight;
+    std::thread([state] {
+      Deliver(state, Fetch(*state));
+      --inFlight;
+    }).detach();
   }
   return std::make_unique<HttpRequest>(state);
 }

@@ -44,6 +44,9 @@ class Http {
 
   /// Whether an address names a place on the web that Get may fetch.
   static bool IsWebAddress(const std::string& address);
+
+  /// At the end of a run: waits, for `seconds` at most, until the abandoned requests have let go of the network.
+  static void Settle(double seconds);
 };
 
 }  // namespace engine
