@@ -122,6 +122,20 @@ TEST_F(Campaign, AFileThatCannotBeWrittenFailsAndKeepsTheGoodCopy) {
   EXPECT_EQ(support::ReadFile(dataFolder / CampaignDownloader::kFileName), GoodCampaign().dump());
 }
 
+TEST_F(Campaign, ACardOpensOnlyALinkToTheWebOrTheStore) {
+  nlohmann::json campaign = GoodCampaign();
+  campaign["playstore"]["game_ad2"]["url"] = "file:///etc/hostname";
+  campaign["playstore"]["game_ad1"]["url"] = "market://details?id=com.example.ducks";
+  server.Serve(kCampaignPath, {.body = campaign.dump()});
+  EXPECT_EQ(Fetch(), "CP:CampaignDataReady");
+  Do("tap CrossPromotionPanelSmall.OnClickDownloadNow_Btn 0\ntap CrossPromotionPanelSmall.OnClickDownloadNow_Btn 0");
+  const auto lines = LogLines();
+  EXPECT_THAT(lines, Contains("Link: market://details?id=com.example.ducks"
+                              "&referrer=utm_source%3Dcrosspromotion%26utm_medium%3Dapp%26utm_campaign%3Dgame_ad1"));
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("Link: file"))));
+  EXPECT_THAT(Events(), IsSupersetOf({"CP:Category:SmallClick", "CP:Overall:SmallClick"}));
+}
+
 struct Failure {
   const char* name;
   std::optional<LoopbackServer::Answer> answer;  ///< In place of the campaign.
