@@ -34,19 +34,20 @@ void NoAdsCount::UpdateNoAdsWatchCountText() {
   adsWatched = Userprefs::Instance().GetRemoveAdsWatchCount();
   const int needed = btnType == NoAdsType::Temporary ? manager.adsToRemoveTemporary : manager.adsToRemovePermanent;
   Log::Info("OT >> No ads videos watched: {}", adsWatched);
+  const std::string progress = fmt::format("{}/{}", adsWatched, needed);
   if (btnType == NoAdsType::Temporary && Userprefs::Instance().RemoveAdsReward) {
     Show(watchAdButton, false);
     Show(activateNoAdsBtn, false);
-    return;
+    return adsCountText->SetText(progress);
   }
   if (adsWatched >= needed) {
-    adsCountText->SetText(fmt::format("{}/{}", adsWatched, needed));
+    adsCountText->SetText(progress);
     return RemoveAdsReward();
   }
   if (activated) return;
   activateNoAdsBtn->Object().SetActive(false);
   Show(watchAdButton, true);
-  adsCountText->SetText(fmt::format("{}/{}", adsWatched, needed));
+  adsCountText->SetText(progress);
 }
 
 void NoAdsCount::OnNoAdsTimeFinished() {
