@@ -47,7 +47,9 @@ TEST_F(FailScreens, AfterEnoughRetriesTheNoAdsOfferComesFirstAndStillLeadsToTheR
   FailAndRetry();
   PassObjective();
   FailAndRetry();
-  Do("until event NoAds:NoAdPanel:Open 0.1");
+  Do("until event NoAds:NoAdPanel:Open 0.1\nwait 1");
+  EXPECT_FALSE(CanTap("FadeObjects")) << "the level waits for the offer to be closed";
+  Tap("OnClickClose");
   PassObjective();
   EXPECT_EQ(Prefs().failAdCount, 1) << "counted afresh from the offer";
 }

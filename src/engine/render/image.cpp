@@ -4,6 +4,7 @@
 
 #pragma GCC diagnostic ignored "-Wunused-function"
 #include <stb_easy_font.h>
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 namespace engine {
@@ -39,17 +40,44 @@ void Image::Write(std::string text, glm::ivec2 topCenter) {
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {
+  const std::vector<std::uint8_t> bytes = EncodePng();
+  std::ofstream out(file, std::ios::binary);
+  if (bytes.empty() || !out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) || !out.flush()) {
+    throw std::runtime_error(fmt::format("'{}' cannot be written", file.string()));
+  }
+}
+
+std::vector<std::uint8_t> Image::EncodePng() const {
   std::vector<Pixel> straight = pixels_;
   for (Pixel& pixel : straight) {
     if (pixel.a != 0) pixel = {glm::min(glm::ivec3(pixel) * 255 / int{pixel.a}, 255), pixel.a};
   }
-  std::ofstream out(file, std::ios::binary);
-  const auto write = [](void* stream, void* bytes, int count) {
-    static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), count);
+  std::vector<std::uint8_t> bytes;
+  const auto write = [](void* out, void* data, int count) {
+    const auto* first = static_cast<const std::uint8_t*>(data);
+    static_cast<std::vector<std::uint8_t>*>(out)->insert(static_cast<std::vector<std::uint8_t>*>(out)->end(), first,
+                                                         first + count);
   };
-  if (!stbi_write_png_to_func(write, &out, size_.x, size_.y, 4, straight.data(), 0) || !out.flush()) {
-    throw std::runtime_error(fmt::format("'{}' cannot be written", file.string()));
+  if (!stbi_write_png_to_func(write, &bytes, size_.x, size_.y, 4, straight.data(), 0)) bytes.clear();
+  return bytes;
+}
+
+std::optional<Image> Image::DecodePng(std::span<const std::uint8_t> bytes, long maxPixels) {
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  const int length = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
+  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) return std::nullopt;
+  if (width <= 0 || height <= 0 || long{width} * height > maxPixels) return std::nullopt;
+  stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
+  if (!decoded) return std::nullopt;
+  Image image({width, height});
+  for (long i = 0; i < long{width} * height; ++i) {
+    const glm::ivec4 straight(decoded[i * 4], decoded[i * 4 + 1], decoded[i * 4 + 2], decoded[i * 4 + 3]);
+    image.pixels_[i] = Pixel(glm::ivec4(glm::ivec3(straight) * straight.a / 255, straight.a));
   }
+  stbi_image_free(decoded);
+  return image;
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/gtc/type_precision.hpp>
@@ -30,6 +33,11 @@ class Image {
 
   /// Throws if the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;
+
+  std::vector<std::uint8_t> EncodePng() const;
+
+  /// Nothing for bytes that are not a picture, or for one of more than `maxPixels`, which is not even decoded.
+  static std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes, long maxPixels);
 
  private:
   glm::ivec2 size_;

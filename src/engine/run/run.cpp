@@ -8,6 +8,7 @@
 #include "engine/device/preferences.h"
 #include "engine/device/screen.h"
 #include "engine/device/settings.h"
+#include "engine/net/http.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_manager.h"
 
@@ -28,6 +29,7 @@ Run::Run(ContentLibrary& content, const Options& options) {
 Run::~Run() {
   AppState::Quitting.Raise();
   SceneManager::DestroyAll();
+  Http::Settle(2);  // Requests are abandoned as their owners go, and end soon after.
   Preferences::Current().Close();
 }
 

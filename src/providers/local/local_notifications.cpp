@@ -3,7 +3,9 @@
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/log.h"
 #include "engine/base/main_thread.h"
+#include "engine/content/content.h"
 #include "engine/device/preferences.h"
 #include "engine/device/settings.h"
 #include "providers/local/journal.h"
@@ -39,6 +41,9 @@ void LocalNotifications::CancelAll() {
 
 void LocalNotifications::Send(const Notification& notification, const std::string& channelId) {
   const Channel& channel = channels_.at(channelId);
+  for (const std::string& icon : {notification.smallIcon, notification.largeIcon}) {
+    if (!Content::Exists("Notifications/" + icon)) Log::Warning("The app has no picture '{}' for a notification", icon);
+  }
   Journal schedule(kSchedule);
   schedule.Open();
   schedule.Write("scheduled", {{"title", notification.title},

@@ -5,6 +5,7 @@
 
 #include "engine/content/values.h"
 #include "engine/render/canvas/area.h"
+#include "engine/render/image.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ struct SpriteLayer {
   float pitch = 18;
   float fromHeight = 0;
   Ref<Sprite> sprite;
+  std::shared_ptr<const Image> image;  ///< Pixels that came at run time, shown whole; content cannot write them.
 
   Vec2 at{0};
   std::optional<Vec2> size;  ///< The whole sprite if left out.
@@ -55,7 +57,7 @@ struct SpriteLayer {
   float shadow = 0;
   Color shadowColor = Color::FromHex(0x24123F).WithAlpha(0.35f);
 
-  bool IsPicture() const { return !emoji.empty() || !model.empty() || sprite; }
+  bool IsPicture() const { return !emoji.empty() || !model.empty() || sprite || image; }
 
   /// Before its roll, in a sprite of that size whose middle is the origin.
   Area BoxIn(Vec2 spriteSize) const { return Area::Around(at, size.value_or(spriteSize)).Inset(inset.widths); }

@@ -111,7 +111,16 @@ Bitmap Photograph(const SpriteLayer& layer, Vec2 size, float pixel) {
   return bitmap;
 }
 
-/// The same for an emoji, a model or another sprite.
+/// Pixels fitted into `size`.
+Bitmap Fitted(const Image& image, Vec2 size) {
+  Bitmap bitmap(image.Size(), Area::Around({}, Contained(Vec2(image.Size()), size)));
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    for (int x = 0; x < bitmap.size.x; ++x) bitmap.At(x, y) = Vec4(image.At({x, bitmap.size.y - 1 - y})) / 255.0f;
+  }
+  return bitmap;
+}
+
+/// The same for an emoji, a model, pixels or another sprite.
 class PictureShader {
  public:
   PictureShader(const SpriteLayer& layer, Vec2 size, float pixel, int nesting)
@@ -122,6 +131,8 @@ class PictureShader {
       picture_ = Bake(*layer.sprite, laidOut, scale_ / pixel, nesting + 1);
     } else if (!layer.model.empty()) {
       picture_ = Photograph(layer, size, pixel);
+    } else if (layer.image) {
+      picture_ = Fitted(*layer.image, size);
     } else {
       scale_ = std::min(size.x, size.y);
       picture_ = Font::Emoji(DecodeUtf8(layer.emoji)[0]);
