@@ -50,6 +50,7 @@ TEST_F(FailScreens, AfterEnoughRetriesTheNoAdsOfferComesFirstAndStillLeadsToTheR
   Do("until event NoAds:NoAdPanel:Open 0.1\nwait 1");
   EXPECT_FALSE(CanTap("FadeObjects")) << "the level waits for the offer to be closed";
   Tap("OnClickClose");
+  Tap("OnClickClose_Btn");  // Our own promotion, in place of the interstitial that did not load.
   PassObjective();
   EXPECT_EQ(Prefs().failAdCount, 1) << "counted afresh from the offer";
 }
