@@ -66,7 +66,8 @@ void ThrowController::ThrowObject() {
 }
 
 void ThrowController::OnThrowEvent() {
-  if (!IsItemInHand()) return;
+  // A cut-scene's actor may play the throw while the child waits hidden with the item; nothing is thrown then.
+  if (!IsItemInHand() || !Object().IsActive()) return;
   throwObject->SetParent(nullptr);
   if (const auto streak = throwObject->GetComponentInChildren<TrailRenderer>()) streak->emitting = true;
   SoundManager::Instance().PlaySoundEffect(SoundNames::Throw);
