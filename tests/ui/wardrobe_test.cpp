@@ -38,16 +38,16 @@ class Wardrobe : public support::InterfaceTest {
 };
 
 TEST_F(Wardrobe, ItemsBoughtWithCoinsOrAVideoAreWornInTheNextLevelAndAfterARestart) {
-  Do("set-pref Cash float 320");
+  Do("set-pref Cash float 1280");
   OpenWardrobe();
   Tap("OnClickTypeBtn 1");
-  Do("tap OnClickCashBuyBtn 0");  // The cap, for 150.
-  EXPECT_EQ(Pref("Cash"), 170);
+  Do("tap OnClickCashBuyBtn 0");  // The cap, for 600.
+  EXPECT_EQ(Pref("Cash"), 680);
   EXPECT_EQ(Pref("Hat1_Bought"), 1);
   // The crown could be paid for when the row was laid out, but no longer.
   Do("tap OnClickCashBuyBtn 0");
   EXPECT_THAT(Texts(), Contains("Not Enough Coins"));
-  EXPECT_EQ(Pref("Cash"), 170);
+  EXPECT_EQ(Pref("Cash"), 680);
   EXPECT_EQ(Pref("Hat2_Bought"), nullptr);
   Tap("OnClickTypeBtn 7");
   Do("tap OnClickWatchAdBuyBtn 0\nwatch-ad\nwait 1");  // The sailor.
