@@ -2,6 +2,10 @@
 
 #include "game/core/prelude.h"
 
+namespace engine {
+class PanelParticles;
+}
+
 namespace game::OmraTeam::Minigames {
 
 /// What a pick-up of a run gives.
@@ -17,5 +21,11 @@ class MiniGamePowerUp : public Component {
 
 /// Shrinks a pick-up away and hides it.
 void ShrinkAway(SceneObject& pickup);
+
+/// Takes the pick-up that a run's vehicle touched: what it gives, or nothing if it gives nothing.
+Ref<MiniGamePowerUp> TakePickUp(SceneObject& pickup);
+
+/// Starts a coin's flight from where it was taken in the world to the wallet's counter.
+void SendCoinToWallet(PanelParticles& flight, Vec3 worldPosition);
 
 }  // namespace game::OmraTeam::Minigames

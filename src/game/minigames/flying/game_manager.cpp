@@ -1,6 +1,5 @@
 #include "game/minigames/flying/game_manager.h"
 
-#include "engine/camera/camera.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/ui/panel_particles.h"
 #include "game/core/economy_manager.h"
@@ -9,6 +8,7 @@
 #include "game/minigames/flying/character_ik_controller.h"
 #include "game/minigames/flying/flight_pieces.h"
 #include "game/minigames/flying/plane_controller.h"
+#include "game/minigames/minigame_power_up.h"
 #include "game/player/player_effects.h"
 
 namespace game::OmraTeam::Minigames::Flying {
@@ -132,12 +132,7 @@ void GameManager::GameOver() {
   LevelsManager::NotifySubscribers(GameStates::Fail);
 }
 
-void GameManager::OnCoinCollect(Vec3 pos) {
-  if (const Ref<Camera> camera = Camera::Main())
-    CoinParticle->Object().SetPosition(Vec3(Vec2(camera->WorldToScreen(pos)), 0));
-  CoinParticle->Object().SetActive(true);
-  CoinParticle->Play();
-}
+void GameManager::OnCoinCollect(Vec3 pos) { SendCoinToWallet(*CoinParticle, pos); }
 
 void GameManager::OnCoinParticleAttracted() { EconomyManager::Instance().AddCoins(1); }
 

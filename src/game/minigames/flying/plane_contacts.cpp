@@ -59,8 +59,7 @@ void PlaneController::OnTriggerExit(Collider& other) {
 
 void PlaneController::Collect(Collider& pickup) {
   SceneObject& object = pickup.Object();
-  ShrinkAway(object);
-  const Ref<MiniGamePowerUp> kind = object.GetComponent<MiniGamePowerUp>();
+  const Ref<MiniGamePowerUp> kind = TakePickUp(object);
   if (!kind) return;
   switch (kind->type) {
     case PowerUpType::Coins:

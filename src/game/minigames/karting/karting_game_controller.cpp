@@ -1,6 +1,5 @@
 #include "game/minigames/karting/karting_game_controller.h"
 
-#include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/ui/panel_particles.h"
 #include "game/core/economy_manager.h"
@@ -8,6 +7,7 @@
 #include "game/minigames/karting/arcade_engine_audio.h"
 #include "game/minigames/karting/karting_ui.h"
 #include "game/minigames/karting/player_controller.h"
+#include "game/minigames/minigame_power_up.h"
 
 namespace game {
 namespace {
@@ -48,12 +48,7 @@ void KartingGameController::EndGame() {
   EconomyManager::Instance().DisableCoinBanner();
 }
 
-void KartingGameController::OnCoinCollect(Vec3 pos) {
-  if (const Ref<Camera> camera = Camera::Main())
-    CoinParticle->Object().SetPosition(Vec3(Vec2(camera->WorldToScreen(pos)), 0));
-  CoinParticle->Object().SetActive(true);
-  CoinParticle->Play();
-}
+void KartingGameController::OnCoinCollect(Vec3 pos) { OmraTeam::Minigames::SendCoinToWallet(*CoinParticle, pos); }
 
 void KartingGameController::OnCoinParticleAttracted() { EconomyManager::Instance().AddCoins(1); }
 

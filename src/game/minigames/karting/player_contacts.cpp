@@ -87,8 +87,7 @@ void PlayerController::Crash(Collider& hurdle) {
 
 void PlayerController::Collect(Collider& pickup) {
   SceneObject& object = pickup.Object();
-  ShrinkAway(object);
-  const Ref<MiniGamePowerUp> kind = object.GetComponent<MiniGamePowerUp>();
+  const Ref<MiniGamePowerUp> kind = TakePickUp(object);
   if (!kind) return;
   switch (kind->type) {
     case PowerUpType::Coins:
