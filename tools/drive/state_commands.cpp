@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "drive/commands.h"
+#include "engine/content/types.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_manager.h"
 #include "game/ai/enemy_ai.h"
 #include "game/ai/fsm/base_state_machine.h"
+#include "game/ai/fsm/state.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/services/ads/ads_manager.h"
@@ -61,9 +65,30 @@ void ShowState(Call& call) {
   }
 }
 
+/// A component, or an asset that a state machine runs: an action or a decision.
+bool IsRunnable(const TypeInfo& type) {
+  if (type.kind == TypeInfo::Kind::Component) return true;
+  if (type.kind != TypeInfo::Kind::Asset || !type.create) return false;
+  const std::unique_ptr<Tracked> made = type.create();
+  return dynamic_cast<game::FSM::FSMAction*>(made.get()) || dynamic_cast<game::FSM::Decision*>(made.get());
+}
+
 void ShowComponents(Call& call) {
   call.driver.App();
-  call.answer["types"] = FrameLoop::TypesEverEnabled();
+  const std::vector<std::string> seen = FrameLoop::TypesEverEnabled();
+  call.answer["types"] = seen;
+
+  std::vector<std::string> unseen;
+  for (const TypeInfo::Kind kind : {TypeInfo::Kind::Component, TypeInfo::Kind::Asset}) {
+    for (const std::string_view name : Types::Names(kind)) {
+      const TypeInfo& type = *Types::Find(name);
+      if (type.create && IsRunnable(type) && !std::ranges::binary_search(seen, TypeName(*type.type))) {
+        unseen.emplace_back(name);
+      }
+    }
+  }
+  std::ranges::sort(unseen);
+  call.answer["unseen"] = unseen;
 }
 
 const Commands commands{{"log", ShowLog}, {"state", ShowState}, {"components", ShowComponents}};
