@@ -7,6 +7,7 @@
 #include "game/ai/enemy_ai.h"
 #include "game/ai/fsm/base_state_machine.h"
 #include "game/ai/fsm/state.h"
+#include "game/ai/pets/pet_controller.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/services/ads/ads_manager.h"
@@ -47,6 +48,14 @@ Json Enemies() {
   return enemies;
 }
 
+Json Pets() {
+  Json pets = Json::array();
+  for (const auto& pet : SceneManager::World().GetComponentsInChildren<game::PetController>()) {
+    pets.push_back({{"position", ToJson(pet->Object().Position())}, {"following", pet->PlayerDetected()}});
+  }
+  return pets;
+}
+
 void ShowState(Call& call) {
   call.driver.App();
   call.answer["scene"] = MainSceneName();
@@ -54,6 +63,7 @@ void ShowState(Call& call) {
   call.answer["adOpen"] = *game::AdsManager::isAdOpen;
   call.answer["objects"] = CountBelow(SceneManager::World()) - SceneManager::World().ChildCount();
   call.answer["enemies"] = Enemies();
+  call.answer["pets"] = Pets();
 
   const Ref<game::LevelsManager> hub = game::LevelsManager::Existing();
   call.answer["levelName"] = hub && hub->curLevel ? Json(hub->curLevel->Object().name) : Json();
