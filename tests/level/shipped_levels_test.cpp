@@ -40,6 +40,60 @@ TEST_F(ShippedLevels, AreAllInEverySequenceAndCountedInTheGameData) {
   EXPECT_EQ(GameData::Data().totalLevels, std::ssize(files));
 }
 
+/// Every value of `key` anywhere under `node`, as written.
+void Gather(const Node& node, std::string_view key, std::set<std::string>& found) {
+  if (node.IsList()) {
+    for (const Node& item : node.Items()) Gather(item, key, found);
+  } else if (node.IsMap()) {
+    for (const Node::Entry& entry : node.Entries()) {
+      if (entry.key == key && entry.value.IsScalar()) found.insert(entry.value.Text());
+      Gather(entry.value, key, found);
+    }
+  }
+}
+
+/// Where the clips that `Kits/Target` names by `reaction` live.
+constexpr std::string_view kSharedReactions = "Clips/Reactions/";
+
+std::string Place(const Node* marker) {
+  const Node* at = marker ? marker->Find("at") : nullptr;
+  if (!at) return "-";
+  std::string place;
+  for (const Node& number : at->Items()) place += fmt::format("{:.1f} ", number.Number());
+  return place;
+}
+
+TEST(ShippedLevelContent, NoTwoShareLayoutAndRouteAndNoReactionEndsMoreThanFour) {
+  ContentLibrary content(app::ContentFolders());
+  std::map<std::string, std::string> levelOfRoute;
+  std::map<std::string, std::vector<std::string>> levelsOfReaction;
+  for (const std::string& name : LevelNames()) {
+    const Node& level = content.Get("Levels/" + name);
+    const Node& controller = level.At("LevelController");
+    std::string route = controller.At("levelEnvironment").At("environment").Text() + ":";
+    for (const Node& task : controller.At("tasks").Items()) {
+      route += Place(task.Find("collectObject")) + "> " + Place(task.Find("triggerObject")) + "; ";
+    }
+    const auto [clash, isNew] = levelOfRoute.emplace(route, name);
+    EXPECT_TRUE(isNew) << name << " takes the layout and route of " << clash->second;
+
+    std::set<std::string> reactions;
+    Gather(level, "reaction", reactions);
+    Gather(level, "endReactionAnim", reactions);
+    std::set<std::string> cutScenes;  // A level's own, so they end no other.
+    Gather(level, "reactionPlayable", cutScenes);
+    Gather(level, "successTimeline", cutScenes);
+    EXPECT_FALSE(reactions.empty() && cutScenes.empty()) << name << " ends in no reaction";
+    for (std::string reaction : reactions) {
+      if (reaction.starts_with(kSharedReactions)) reaction.erase(0, kSharedReactions.size());
+      levelsOfReaction[reaction].push_back(name);
+    }
+  }
+  for (const auto& [reaction, levels] : levelsOfReaction) {
+    EXPECT_LE(levels.size(), 4u) << reaction << " ends " << fmt::format("{}", fmt::join(levels, ", "));
+  }
+}
+
 TEST_F(ShippedLevels, AndTheMenusSurviveAMonkey) { Do("launch\nuntil button OnClickPlayBtn\nmonkey 300"); }
 
 }  // namespace
