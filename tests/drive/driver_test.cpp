@@ -41,7 +41,8 @@ TEST_F(Driver, NamesTheComponentsActionsAndDecisionsThatHaveNotRunYet) {
   const auto seen = answer["types"].get<std::vector<std::string>>();
   const auto unseen = answer["unseen"].get<std::vector<std::string>>();
   EXPECT_THAT(unseen, IsSupersetOf({"EnemyAI", "ChaseAction", "CatchDecision"}));
-  EXPECT_THAT(unseen, Not(Contains("State")));
+  EXPECT_THAT(unseen, Not(Contains("State"))) << "a state is neither";
+  EXPECT_THAT(unseen, Not(Contains("Mask"))) << "an engine component is not the game's";
   for (const std::string& type : seen) EXPECT_THAT(unseen, Not(Contains(type)));
 }
 

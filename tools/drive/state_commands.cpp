@@ -75,6 +75,8 @@ void ShowState(Call& call) {
   }
 }
 
+bool IsTheGames(const TypeInfo& type) { return std::string_view(type.type->name()).starts_with("N4game"); }
+
 /// A component, or an asset that a state machine runs: an action or a decision.
 bool IsRunnable(const TypeInfo& type) {
   if (type.kind == TypeInfo::Kind::Component) return true;
@@ -92,7 +94,8 @@ void ShowComponents(Call& call) {
   for (const TypeInfo::Kind kind : {TypeInfo::Kind::Component, TypeInfo::Kind::Asset}) {
     for (const std::string_view name : Types::Names(kind)) {
       const TypeInfo& type = *Types::Find(name);
-      if (type.create && IsRunnable(type) && !std::ranges::binary_search(seen, TypeName(*type.type))) {
+      if (type.create && IsTheGames(type) && IsRunnable(type) &&
+          !std::ranges::binary_search(seen, TypeName(*type.type))) {
         unseen.emplace_back(name);
       }
     }
