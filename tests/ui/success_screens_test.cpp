@@ -85,8 +85,8 @@ TEST_F(SuccessScreens, TrophiesAreBankedAndTheWayOnAppearsWhereverTheRoadStands)
     int after;
     std::string bar;
   };
-  for (const Case& road :
-       {Case{0, 8, "8 / 20"}, Case{15, 23, "20 / 20"}, Case{25, 33, "13 / 30"}, Case{50, 50, "hidden"}}) {
+  for (const Case& road : {Case{0, 8, "8 / 20"}, Case{15, 23, "20 / 20"}, Case{20, 28, "8 / 30"},
+                           Case{25, 33, "13 / 30"}, Case{50, 50, "hidden"}}) {
     SCOPED_TRACE(road.before);
     Do(fmt::format("set-pref Trophies int {}", road.before));
     WinLevel(1);
