@@ -144,4 +144,36 @@ TEST_F(SuccessScreens, AChapterChestIsOwedFromTheWinOnSoQuittingBeforeItShowsLos
   EXPECT_EQ(Pref("Cash"), 300) << "paid once";
 }
 
+TEST_F(SuccessScreens, EveryFifthLevelAsksForStarsAndSendsOnlyAHappyPlayerToTheStore) {
+  struct Case {
+    int stars;
+    double storeAfter;  ///< Seconds, or 0 for a thank-you in place of the store.
+  };
+  const auto opened = [&] {
+    const std::vector<std::string> lines = Do("log")["lines"];
+    return std::ranges::count(lines, "Link: " + Userprefs::ANDROID_RATEUS_LINK());
+  };
+  for (const Case& rating : {Case{2, 0}, Case{3, 0.8}, Case{5, 1.2}}) {
+    SCOPED_TRACE(rating.stars);
+    WinLevel(5);
+    Do(fmt::format("until button OnClickStar\ntap OnClickStar {}", rating.stars - 1));
+    if (rating.storeAfter == 0) {
+      Do("wait 2\ntap OnClickThanksForFeedbackOKBtn");
+      EXPECT_EQ(opened(), 0);
+      EXPECT_EQ(Pref("RateUs"), nullptr) << "it may ask again";
+    } else {
+      Do(fmt::format("wait {}", rating.storeAfter - 0.1));
+      EXPECT_EQ(opened(), 0);
+      Do("wait 0.2");
+      EXPECT_EQ(opened(), 1);
+      EXPECT_EQ(Pref("RateUs"), 1);
+    }
+    Do("quit\nset-pref Trophies int 0\nset-pref TrophiesToAdd int 0\nset-pref RateUs int 0");
+  }
+  Do("set-pref RateUs int 1");
+  WinLevel(5);
+  Do("until button NextLevel\nwait 3");
+  EXPECT_FALSE(CanTap("OnClickStar")) << "once rated, never again";
+}
+
 }  // namespace

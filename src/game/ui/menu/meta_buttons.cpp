@@ -23,11 +23,12 @@ void OpenScreen(const char* name, Ref<SceneObject> screen) {
 }  // namespace
 
 void MetaButton::Describe(Schema<MetaButton>& schema) {
-  schema.RequiredFields<&MetaButton::notification, &MetaButton::notiCount>();
+  schema.RequiredFields<&MetaButton::notification, &MetaButton::notiCount, &MetaButton::Target>();
 }
 
 void MetaButton::ButtonAnimationOnPlayClick() {
-  tween::MoveAnchored(Rect::Of(Object()), tween::Axis::X, 300, 0.5f).WithEase(Ease::Linear);
+  if (const Ref<Button> button = GetComponent<Button>()) button->interactable = false;
+  tween::Move(Object(), Target->Position(), 0.5f).WithEase(Ease::Linear);
 }
 
 void MetaButton::ShowCount(int count) {

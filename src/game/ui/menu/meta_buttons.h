@@ -12,6 +12,7 @@ class MetaButton : public Component {
 
   Ref<SceneObject> notification;
   Ref<Label> notiCount;
+  Ref<Transform> Target;  ///< Where it goes when the menu steps aside.
 
   void ButtonAnimationOnPlayClick();
 
