@@ -88,7 +88,8 @@ children:
 )");
   EXPECT_EQ(FindComponents<Collectable>().size(), 2u);
   Do("wait 1.2");
-  EXPECT_EQ(UIManager::Instance().nextTaskDescription->text, "Grab the near pie!");  // The last task's, until one is taken.
+  EXPECT_EQ(UIManager::Instance().nextTaskDescription->text,
+            "Grab the near pie!");  // The last task's, until one is taken.
   Steer({0, 1}, [] { return !Child().IsActive(); });
   Throwables& task = Hub().curLevel->CurTaskObj();
   EXPECT_EQ(Hub().curLevel->curTaskIndex, 1);
