@@ -35,6 +35,17 @@ TEST_F(Driver, TheWorldLastsOverARestartAndOnlyItsClockMovesInTheBackground) {
   EXPECT_EQ(Do("state")["objects"], 2);
 }
 
+TEST_F(Driver, NamesTheComponentsActionsAndDecisionsThatHaveNotRunYet) {
+  Do("open Empty");
+  const drive::Json answer = Do("components");
+  const auto seen = answer["types"].get<std::vector<std::string>>();
+  const auto unseen = answer["unseen"].get<std::vector<std::string>>();
+  EXPECT_THAT(unseen, IsSupersetOf({"EnemyAI", "ChaseAction", "CatchDecision"}));
+  EXPECT_THAT(unseen, Not(Contains("State"))) << "a state is neither";
+  EXPECT_THAT(unseen, Not(Contains("Mask"))) << "an engine component is not the game's";
+  for (const std::string& type : seen) EXPECT_THAT(unseen, Not(Contains(type)));
+}
+
 TEST_F(Driver, AnswersABadCommandWithWhatIsWrong) {
   const std::pair<const char*, const char*> cases[] = {{"dance", "unknown command"},
                                                        {"wait", "usage: wait SECONDS"},

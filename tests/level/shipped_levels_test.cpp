@@ -1,5 +1,6 @@
 #include "game/core/game_data.h"
 #include "game/core/level_sequencer.h"
+#include "game/level/level_types.h"
 #include "support/drive_fixture.h"
 
 namespace game {
@@ -26,6 +27,34 @@ TEST_P(ShippedLevel, IsWonWithNoCoinOrVideoOnTheEasiestAndTheHardestDifficulty) 
 
 INSTANTIATE_TEST_SUITE_P(, ShippedLevel, testing::ValuesIn(LevelNames()), [](const auto& info) { return info.param; });
 
+/// Every value of one of `keys` anywhere in a level, so that craft steps, either-or tasks and options count too.
+void CollectValues(const Node& node, const std::set<std::string_view>& keys, std::set<std::string>& found) {
+  for (const Node::Entry& entry : node.IsMap() ? node.Entries() : std::span<const Node::Entry>()) {
+    if (keys.contains(entry.key) && entry.value.IsScalar()) found.insert(entry.value.Text());
+    CollectValues(entry.value, keys, found);
+  }
+  for (const Node& item : node.IsList() ? node.Items() : std::span<const Node>()) CollectValues(item, keys, found);
+}
+
+template <ScopedEnum E>
+std::set<std::string> MemberNames() {
+  std::set<std::string> names;
+  for (const E value : EnumValues<E>()) names.insert(EnumName(value));
+  return names;
+}
+
+TEST(ShippedLevelContent, PlaysEveryPrankItemAndStandsInEveryLayout) {
+  ContentLibrary content(app::ContentFolders());
+  std::set<std::string> items;
+  std::set<std::string> layouts;
+  for (const std::string& name : LevelNames()) {
+    CollectValues(content.Get("Levels/" + name), {"objectType", "option1", "option2"}, items);
+    CollectValues(content.Get("Levels/" + name), {"environment"}, layouts);
+  }
+  EXPECT_THAT(items, testing::IsSupersetOf(MemberNames<ObjectType>()));
+  EXPECT_THAT(layouts, testing::ContainerEq(MemberNames<Environments>()));
+}
+
 using ShippedLevels = support::DriveTest;
 
 TEST_F(ShippedLevels, AreAllInEverySequenceAndCountedInTheGameData) {
@@ -38,6 +67,60 @@ TEST_F(ShippedLevels, AreAllInEverySequenceAndCountedInTheGameData) {
   }
   EXPECT_EQ(GameData::Data().totalChapters, std::ssize(sequencer.chapters));
   EXPECT_EQ(GameData::Data().totalLevels, std::ssize(files));
+}
+
+/// Every value of `key` anywhere under `node`, as written.
+void Gather(const Node& node, std::string_view key, std::set<std::string>& found) {
+  if (node.IsList()) {
+    for (const Node& item : node.Items()) Gather(item, key, found);
+  } else if (node.IsMap()) {
+    for (const Node::Entry& entry : node.Entries()) {
+      if (entry.key == key && entry.value.IsScalar()) found.insert(entry.value.Text());
+      Gather(entry.value, key, found);
+    }
+  }
+}
+
+/// Where the clips that `Kits/Target` names by `reaction` live.
+constexpr std::string_view kSharedReactions = "Clips/Reactions/";
+
+std::string Place(const Node* marker) {
+  const Node* at = marker ? marker->Find("at") : nullptr;
+  if (!at) return "-";
+  std::string place;
+  for (const Node& number : at->Items()) place += fmt::format("{:.1f} ", number.Number());
+  return place;
+}
+
+TEST(ShippedLevelContent, NoTwoShareLayoutAndRouteAndNoReactionEndsMoreThanFour) {
+  ContentLibrary content(app::ContentFolders());
+  std::map<std::string, std::string> levelOfRoute;
+  std::map<std::string, std::vector<std::string>> levelsOfReaction;
+  for (const std::string& name : LevelNames()) {
+    const Node& level = content.Get("Levels/" + name);
+    const Node& controller = level.At("LevelController");
+    std::string route = controller.At("levelEnvironment").At("environment").Text() + ":";
+    for (const Node& task : controller.At("tasks").Items()) {
+      route += Place(task.Find("collectObject")) + "> " + Place(task.Find("triggerObject")) + "; ";
+    }
+    const auto [clash, isNew] = levelOfRoute.emplace(route, name);
+    EXPECT_TRUE(isNew) << name << " takes the layout and route of " << clash->second;
+
+    std::set<std::string> reactions;
+    Gather(level, "reaction", reactions);
+    Gather(level, "endReactionAnim", reactions);
+    std::set<std::string> cutScenes;  // A level's own, so they end no other.
+    Gather(level, "reactionPlayable", cutScenes);
+    Gather(level, "successTimeline", cutScenes);
+    EXPECT_FALSE(reactions.empty() && cutScenes.empty()) << name << " ends in no reaction";
+    for (std::string reaction : reactions) {
+      if (reaction.starts_with(kSharedReactions)) reaction.erase(0, kSharedReactions.size());
+      levelsOfReaction[reaction].push_back(name);
+    }
+  }
+  for (const auto& [reaction, levels] : levelsOfReaction) {
+    EXPECT_LE(levels.size(), 4u) << reaction << " ends " << fmt::format("{}", fmt::join(levels, ", "));
+  }
 }
 
 TEST_F(ShippedLevels, AndTheMenusSurviveAMonkey) { Do("launch\nuntil button OnClickPlayBtn\nmonkey 300"); }

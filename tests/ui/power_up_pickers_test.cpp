@@ -173,6 +173,11 @@ TEST_F(GettingPowerUps, ThePreviewJumpsToTheSamePlaceEachTimeAndMakesTheKindsMov
     driver.Wait(1.2);
     EXPECT_EQ(preview->abilityAnimController->State().name, state);
     EXPECT_NEAR(preview->baby->LocalPosition().y, 0, 1);
+    if (kind != Swim) {
+      const Ref<PanelParticles> shower = preview->powerUpParticles.at(kind);
+      EXPECT_TRUE(shower->IsPlaying());
+      EXPECT_THAT(shower->Positions(), testing::Not(testing::IsEmpty()));
+    }
   }
 }
 

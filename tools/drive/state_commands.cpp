@@ -1,8 +1,13 @@
+#include <algorithm>
+
 #include "drive/commands.h"
+#include "engine/content/types.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_manager.h"
 #include "game/ai/enemy_ai.h"
 #include "game/ai/fsm/base_state_machine.h"
+#include "game/ai/fsm/state.h"
+#include "game/ai/pets/pet_controller.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/services/ads/ads_manager.h"
@@ -43,6 +48,14 @@ Json Enemies() {
   return enemies;
 }
 
+Json Pets() {
+  Json pets = Json::array();
+  for (const auto& pet : SceneManager::World().GetComponentsInChildren<game::PetController>()) {
+    pets.push_back({{"position", ToJson(pet->Object().Position())}, {"following", pet->PlayerDetected()}});
+  }
+  return pets;
+}
+
 void ShowState(Call& call) {
   call.driver.App();
   call.answer["scene"] = MainSceneName();
@@ -50,6 +63,7 @@ void ShowState(Call& call) {
   call.answer["adOpen"] = *game::AdsManager::isAdOpen;
   call.answer["objects"] = CountBelow(SceneManager::World()) - SceneManager::World().ChildCount();
   call.answer["enemies"] = Enemies();
+  call.answer["pets"] = Pets();
 
   const Ref<game::LevelsManager> hub = game::LevelsManager::Existing();
   call.answer["levelName"] = hub && hub->curLevel ? Json(hub->curLevel->Object().name) : Json();
@@ -61,9 +75,33 @@ void ShowState(Call& call) {
   }
 }
 
+bool IsTheGames(const TypeInfo& type) { return std::string_view(type.type->name()).starts_with("N4game"); }
+
+/// A component, or an asset that a state machine runs: an action or a decision.
+bool IsRunnable(const TypeInfo& type) {
+  if (type.kind == TypeInfo::Kind::Component) return true;
+  if (type.kind != TypeInfo::Kind::Asset || !type.create) return false;
+  const std::unique_ptr<Tracked> made = type.create();
+  return dynamic_cast<game::FSM::FSMAction*>(made.get()) || dynamic_cast<game::FSM::Decision*>(made.get());
+}
+
 void ShowComponents(Call& call) {
   call.driver.App();
-  call.answer["types"] = FrameLoop::TypesEverEnabled();
+  const std::vector<std::string> seen = FrameLoop::TypesEverEnabled();
+  call.answer["types"] = seen;
+
+  std::vector<std::string> unseen;
+  for (const TypeInfo::Kind kind : {TypeInfo::Kind::Component, TypeInfo::Kind::Asset}) {
+    for (const std::string_view name : Types::Names(kind)) {
+      const TypeInfo& type = *Types::Find(name);
+      if (type.create && IsTheGames(type) && IsRunnable(type) &&
+          !std::ranges::binary_search(seen, TypeName(*type.type))) {
+        unseen.emplace_back(name);
+      }
+    }
+  }
+  std::ranges::sort(unseen);
+  call.answer["unseen"] = unseen;
 }
 
 const Commands commands{{"log", ShowLog}, {"state", ShowState}, {"components", ShowComponents}};

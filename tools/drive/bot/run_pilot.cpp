@@ -3,6 +3,7 @@
 #include "engine/camera/camera.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
+#include "engine/ui/touches.h"
 #include "game/minigames/flying/game_manager.h"
 #include "game/minigames/flying/plane_controller.h"
 #include "game/minigames/karting/karting_game_controller.h"
@@ -140,7 +141,10 @@ bool RunPilot::BreakStatue() {
   if (++tapWait_ < kFramesPerTap) return true;
   tapWait_ = 0;
   const Ref<Collider> body = statue->GetComponent<Collider>();
-  Swipe(Vec2(0), Vec2(camera->WorldToScreen(body ? body->WorldBounds().Center() : statue->Object().Position())));
+  const Vec2 point(camera->WorldToScreen(body ? body->WorldBounds().Center() : statue->Object().Position()));
+  // While the camera swings round, the statue may pass behind the HUD's buttons: a finger waits for it.
+  const bool inSight = glm::all(glm::greaterThan(point, Vec2(0))) && glm::all(glm::lessThan(point, Screen::Size()));
+  if (inSight && !Touches::IsOverInterface(point)) Swipe(Vec2(0), point);
   return true;
 }
 
