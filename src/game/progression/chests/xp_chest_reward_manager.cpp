@@ -184,6 +184,7 @@ int XPChestRewardManager::AmountOf(Card kind) const {
 void XPChestRewardManager::FillCard(Chest_RewardUI& card, Card kind) const {
   if (kind == Card::Gems) card.SetUI(gem_SO->GetSprite(), std::to_string(AmountOf(kind)));
   if (kind == Card::Coins) card.SetUI(coin_SO->GetSprite(), std::to_string(AmountOf(kind)));
+  // A power-up's card reads the catalogue's name for it, which is written for players, not the kind's own word.
   if (kind == Card::Powerups)
     card.SetUI(powerup_SO->GetSprite(index_),
                PowerupsStatus_SO::powerups().RowOf(powerup_SO->GetPowerUpType(index_)).name);
