@@ -118,10 +118,11 @@ children:
     EXPECT_FALSE(Child().IsActive());
 
     EXPECT_GT(Do("tap OnClickFastForwardBtn\nstate")["timeScale"], 1);
-    if (skipped) Hub().OnClickSkipBtn();
+    if (skipped) Do("until button OnClickSkipBtn 2\ntap OnClickSkipBtn");  // It shows once 5 s of it have run.
     EXPECT_EQ(Do("wait 3\nstate")["timeScale"], 1);
     EXPECT_EQ(starts, 1);
-    EXPECT_FALSE(actor->IsActive() || Hub().fastForwardBtn->Object().IsActive());
+    EXPECT_FALSE(actor->IsActive() || Hub().fastForwardBtn->Object().IsActive() ||
+                 UIManager::Instance().skipBtn->IsActive());
     EXPECT_THAT(driver.Events().sent, Contains("GamePlay:Prank:Chapter1:Level1:Start").Times(1));
     Do("quit");
   }
