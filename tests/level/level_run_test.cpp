@@ -3,6 +3,8 @@
 #include "game/level/references.h"
 #include "game/minigames/mini_game.h"
 #include "game/player/contacts/collectable.h"
+#include "game/player/pads/floor_power_up.h"
+#include "game/player/powerups/powerup_manager.h"
 #include "game/ui/ui_manager.h"
 #include "support/arena_fixture.h"
 #include "support/engine_fixture.h"
@@ -118,12 +120,41 @@ children:
     EXPECT_FALSE(Child().IsActive());
 
     EXPECT_GT(Do("tap OnClickFastForwardBtn\nstate")["timeScale"], 1);
-    if (skipped) Hub().OnClickSkipBtn();
+    if (skipped) Do("until button OnClickSkipBtn 2\ntap OnClickSkipBtn");  // It shows once 5 s of it have run.
     EXPECT_EQ(Do("wait 3\nstate")["timeScale"], 1);
     EXPECT_EQ(starts, 1);
-    EXPECT_FALSE(actor->IsActive() || Hub().fastForwardBtn->Object().IsActive());
+    EXPECT_FALSE(actor->IsActive() || Hub().fastForwardBtn->Object().IsActive() ||
+                 UIManager::Instance().skipBtn->IsActive());
     EXPECT_THAT(driver.Events().sent, Contains("GamePlay:Prank:Chapter1:Level1:Start").Times(1));
     Do("quit");
+  }
+}
+
+TEST_F(LevelRun, FloorPadsOfferTheDisguisesAlwaysOtherKindsOnlyWhileLockedAndNeverTheKindChosen) {
+  driver.Content().Add("Powerups Status", R"(
+asset: PowerupsStatus_SO
+powerUps: [{type: Plunger, powerupStatus: Unlocked}, {type: Hop, powerupStatus: Unlocked}, {type: Sprint}]
+)");
+  Start("{}", R"(
+LevelController:
+  rewardPowerUps:
+    - {powerUp: Plunger, spawnPosition: {at: [-6, 0, -4]}}
+    - {powerUp: Box, spawnPosition: {at: [-2, 0, -4]}}
+    - {powerUp: Hop, spawnPosition: {at: [2, 0, -4]}}
+    - {powerUp: Sprint, spawnPosition: {at: [6, 0, -4]}}
+)");
+  const auto offered = [] {
+    std::vector<PowerUps> kinds;
+    for (const Ref<FloorPowerUp>& pad : Hub().curLevel->activeFloorPowers) kinds.push_back(pad->PowerUpAssigned());
+    return kinds;
+  };
+  EXPECT_THAT(offered(), ElementsAre(PowerUps::Plunger, PowerUps::Box, PowerUps::Sprint));
+
+  for (const PowerUps chosen : {PowerUps::Box, PowerUps::Sprint}) {
+    PowerupManager::Instance().SetCurrentPowerup(chosen);
+    Hub().curLevel->SetPowerUps();
+    EXPECT_THAT(offered(), testing::Not(Contains(chosen)));
+    EXPECT_EQ(offered().size(), 2u);
   }
 }
 

@@ -195,6 +195,7 @@ class LevelsManager : public GenericSingleton<LevelsManager> {
 
   Ref<PetSpawner> _petSpawner;
   RoutineHandle forwardBtnDelay_;
+  RoutineHandle skipBtnDelay_;
   Outcome outcome_ = Outcome::Open;
   bool hasStarted_ = false;
   bool isFastForwarded_ = false;

@@ -69,6 +69,7 @@ void LevelsManager::ShowIntroCinematics() {
   PlayCutScene(*curLevel->introPlayable);
   fastForwardBtn->Object().SetActive(true);
   forwardBtnDelay_ = StartRoutine(ForwardBtnDelay());
+  skipBtnDelay_ = StartRoutine(EnableSkipBtn());
 }
 
 Routine LevelsManager::ForwardBtnDelay() {
@@ -107,6 +108,7 @@ void LevelsManager::DisableSkipBtn() { UIManager::Instance().skipBtn->SetActive(
 void LevelsManager::EndIntroCinematic() {
   if (std::exchange(isFastForwarded_, false)) Clock::SetTimeScale(1);
   forwardBtnDelay_.Stop();
+  skipBtnDelay_.Stop();
   fastForwardBtn->Object().SetActive(false);
   DisableSkipBtn();
   CameraController::Instance().SwitchCamera(GameStates::LevelStart);
