@@ -7,11 +7,11 @@ namespace {
 using namespace testing;
 
 /// What a player taps between two levels, most wanted first: the way on, and every gift that is free.
-constexpr std::string_view kWanted[] = {"CloseAd", "ShowNewItemUnlock", "PlayAnim", "LoseIt",   "FreeClaim", "Claim",
-                                        "Collect", "Open",              "Later",    "NoThanks", "Skip",      "Next",
-                                        "Close",   "Continue",          "Ok"};
+constexpr std::string_view kWanted[] = {
+    "CloseAd", "ShowNewItemUnlock", "PlayAnim", "LoseIt", "FreeClaim", "Claim",    "Collect", "Open",
+    "Later",   "NoThanks",          "Skip",     "Next",   "Close",     "Continue", "Ok"};
 /// Never tapped: what costs a video, coins or gems, or leaves the game.
-constexpr std::string_view kShunned[] = {"WatchAd", "ClickAd", "2X",       "Buy",     "Download",
+constexpr std::string_view kShunned[] = {"WatchAd", "ClickAd", "2X",       "Buy",      "Download",
                                          "Plus",    "Cash",    "Purchase", "SetActive"};
 /// The taps that open or show something only once.
 constexpr std::string_view kOnce[] = {"ShowNewItemUnlock", "PlayAnim"};
@@ -36,7 +36,8 @@ struct Campaign : support::DriveTest {
   std::optional<std::string> Choose(const std::vector<std::string>& operations, const std::set<std::string>& done) {
     for (const std::string_view wanted : kWanted) {
       for (const std::string& operation : operations) {
-        const bool shunned = std::ranges::any_of(kShunned, [&](auto part) { return operation.contains(part); });
+        const bool shunned =
+            std::ranges::any_of(kShunned, [&](auto part) { return operation.find(part) != std::string::npos; });
         if (Contains(operation, wanted) && !shunned && !done.contains(operation)) return operation;
       }
     }
@@ -50,9 +51,8 @@ struct Campaign : support::DriveTest {
     for (int step = 0; step < 80; ++step) {
       Do("wait 1.5");
       const std::vector<std::string> operations = Operations();
-      const bool starts = std::ranges::any_of(kLevelStarts, [&](auto start) {
-        return std::ranges::find(operations, start) != operations.end();
-      });
+      const bool starts = std::ranges::any_of(
+          kLevelStarts, [&](auto start) { return std::ranges::find(operations, start) != operations.end(); });
       idle = Choose(operations, {}) ? 0 : idle + 1;
       if (starts || (idle >= 3 && Do("state")["levelName"] != level)) return;
       if (const std::optional<std::string> choice = Choose(operations, done)) {
@@ -70,10 +70,11 @@ struct Campaign : support::DriveTest {
 TEST_F(Campaign, IsPlayedThroughEveryChapterByTouchFromAFreshSave) {
   Do("open Day");
   std::vector<std::string> expected;
-  for (const auto& [first, count] : LevelSequencer::Sequencer().chapters) {
+  for (const ChapterLevels& chapter : LevelSequencer::Sequencer().chapters) {
+    const int count = chapter.totalLevels;
     for (int i = 0; i < count; ++i) {
       const bool isBonus = count > 7 && (i == 4 || i == 9);
-      if (!isBonus) expected.push_back(LevelSequencer::Sequencer().LevelStrings.at(first + i));
+      if (!isBonus) expected.push_back(chapter.LevelStrings.at(i));
     }
   }
   Do("quit\nlaunch\nuntil button OnClickPlayBtn 60");
