@@ -1,5 +1,6 @@
 #include "game/ui/menu/meta_buttons.h"
 
+#include "game/core/counts.h"
 #include "game/core/shared_menu_manager.h"
 #include "game/core/userprefs.h"
 #include "game/player/powerups/powerup_manager.h"
@@ -66,7 +67,7 @@ void TrophyRoadBtn::CheckTRStatus() {
   if (pending == 0 || !Userprefs::Instance().ShowMainMenu) return;
   Userprefs::SaveTrophiesToAdd(0);
   if (SharedMenuManager::Instance().IsTrophyRoadComplete()) return;
-  Userprefs::SaveTrophies(Userprefs::GetTrophies() + pending);
+  Userprefs::SaveTrophies(AddCounts(Userprefs::GetTrophies(), pending));
   ShowAfresh(trophyParticles);
   const float reached = slider->Value() + pending;
   if (reached < slider->maxValue) {
