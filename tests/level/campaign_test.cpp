@@ -27,7 +27,8 @@ bool Contains(std::string_view text, std::string_view part) {
 struct Campaign : support::DriveTest {
   std::vector<std::string> Operations() {
     std::vector<std::string> operations;
-    for (const drive::Json& button : Do("buttons")["buttons"]) {
+    const drive::Json shown = Do("buttons");  // Kept: a range over a part of a temporary would dangle.
+    for (const drive::Json& button : shown["buttons"]) {
       for (const drive::Json& operation : button["operations"]) operations.push_back(operation);
     }
     return operations;
