@@ -10,6 +10,7 @@ struct OddValue {
   const char* type;
   const char* value;
   const char* alsoSaved = "";  ///< Another set-pref line, for values that only go wrong together.
+  const char* touches = "";    ///< What opens the panel that reads the value, from the menu.
 };
 
 std::string Name(const testing::TestParamInfo<OddValue>& info) {
@@ -66,8 +67,8 @@ const OddValue kOddValues[] = {
     {"DR_0", "int", "999"},
     {"WR_1", "int", "-7"},
     {"DR_0_Progress", "int", "-100"},
-    {"LastClaimedDay", "int", "999"},
-    {"LastClaimedDay", "int", "-1"},
+    {"LastClaimedDay", "int", "999", "", "tap EnableRewardPanel\ntap ClaimReward\nwait 3"},
+    {"LastClaimedDay", "int", "-1", "", "tap EnableRewardPanel\ntap ClaimReward\nwait 3"},
     {"difficulty", "int", "0"},
     {"difficulty", "int", "99"},
     // Money and counts.
@@ -97,14 +98,14 @@ const OddValue kOddValues[] = {
 };
 
 /// What closes a panel that opens by itself over the menu.
-constexpr std::string_view kClosers[] = {"Cross", "Close", "Later", "NoThanks", "NotNow", "Ok"};
+constexpr std::string_view kClosers[] = {"Cross", "Close", "Hide", "Later", "NoThanks", "NotNow", "Ok"};
 
 struct ASavedValueThatDoesNotFit : support::DriveTest, testing::WithParamInterface<OddValue> {
   /// Closes what covers the menu, within a few taps, until its play button can be tapped.
   void ReachThePlayButton() {
-    Do("launch\nwait 8");
     for (int tries = 0; tries < 8 && !ErrorOf("until button OnClickPlayBtn 3").empty(); ++tries) {
-      for (const drive::Json& button : Do("buttons")["buttons"]) {
+      const drive::Json shown = Do("buttons");
+      for (const drive::Json& button : shown["buttons"]) {
         const std::string operation = button["operations"].back();
         if (std::ranges::any_of(kClosers, [&](auto closer) { return operation.find(closer) != std::string::npos; })) {
           Do("tap " + operation);
@@ -117,8 +118,13 @@ struct ASavedValueThatDoesNotFit : support::DriveTest, testing::WithParamInterfa
 
 TEST_P(ASavedValueThatDoesNotFit, StillLetsTheMenuReachALevelByTouch) {
   const OddValue& odd = GetParam();
-  Do(fmt::format("set-pref {} {} \"{}\"\n{}", odd.key, odd.type, odd.value, odd.alsoSaved));
+  Do(fmt::format("set-pref {} {} \"{}\"\n{}\nlaunch\nwait 8", odd.key, odd.type, odd.value, odd.alsoSaved));
   ReachThePlayButton();
+  if (*odd.touches) {
+    Do(odd.touches);
+    ReachThePlayButton();
+  }
+  ASSERT_EQ(ErrorOf("until button OnClickPlayBtn 3"), "") << Do("buttons").dump();
   Do("tap OnClickPlayBtn\nplay for 6");
   const drive::Json state = Do("state");
   EXPECT_EQ(state["scene"], "GamePlay");
