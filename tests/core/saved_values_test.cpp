@@ -100,7 +100,7 @@ const OddValue kOddValues[] = {
 /// What closes a panel that opens by itself over the menu.
 constexpr std::string_view kClosers[] = {"Cross", "Close", "Hide", "Later", "NoThanks", "NotNow", "Ok"};
 
-struct ASavedValueThatDoesNotFit : support::DriveTest, testing::WithParamInterface<OddValue> {
+struct OddValueTest : support::DriveTest {
   /// Closes what covers the menu, within a few taps, until its play button can be tapped.
   void ReachThePlayButton() {
     for (int tries = 0; tries < 8 && !ErrorOf("until button OnClickPlayBtn 3").empty(); ++tries) {
@@ -115,6 +115,8 @@ struct ASavedValueThatDoesNotFit : support::DriveTest, testing::WithParamInterfa
     }
   }
 };
+
+struct ASavedValueThatDoesNotFit : OddValueTest, testing::WithParamInterface<OddValue> {};
 
 TEST_P(ASavedValueThatDoesNotFit, StillLetsTheMenuReachALevelByTouch) {
   const OddValue& odd = GetParam();
@@ -133,6 +135,37 @@ TEST_P(ASavedValueThatDoesNotFit, StillLetsTheMenuReachALevelByTouch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ASavedValueThatDoesNotFit, testing::ValuesIn(kOddValues), Name);
+
+/// Remote values come as text, and a value that does not parse counts as 0.
+const std::pair<const char*, const char*> kOddRemoteValues[] = {
+    {"noAdInterval", "0"}, {"noAdInterval", "-1"},  {"maxLives", "0"},         {"maxLives", "-3"},
+    {"maxLives", "1e9"},   {"iAdDelay", "-5"},      {"iAdDelay", "many"},      {"iAdDelay", "1e30"},
+    {"cpGame", "99"},      {"cpGame", "-7"},        {"cpGame", "x"},           {"gameDiff", "0"},
+    {"gameDiff", "99"},    {"noAdOfferTime", "-1"}, {"noAdOfferTime", "1e30"}, {"lvlSeq", "99"},
+    {"lvlSeq", "-1"},      {"playFrstLaunch", "1"}, {"shwChptrOnPlay", "1"},   {"skpIAdNLvlC", "2147483648"},
+    {"skpIAdNLvlF", "-9"}, {"rmvIAdBnrN", "-1"},    {"shwLoadingAd", "1"},
+};
+
+struct ARemoteValueThatDoesNotFit : OddValueTest, testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(ARemoteValueThatDoesNotFit, NeitherKeepsTheMenuFromALevelNorALostLevelFromItsEnd) {
+  const auto& [key, value] = GetParam();
+  Do(fmt::format("remote {} \"{}\"\nlaunch\nwait 8", key, value));
+  if (!ErrorOf("until button OnClickPlayBtn 3").empty()) ReachThePlayButton();  // Unless the level has begun.
+  if (ErrorOf("tap OnClickPlayBtn").empty()) {
+    Do("wait 2");
+    driver.Execute("tap TapToPlay");  // The chapters' own play button, where the menu's opens them.
+  }
+  Do("play lose\nwait 4");
+  EXPECT_FALSE(Do("state")["levelName"].is_null());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ARemoteValueThatDoesNotFit, testing::ValuesIn(kOddRemoteValues), [](const auto& info) {
+  std::string name = fmt::format("{}_{}_{}", info.index, info.param.first, info.param.second);
+  std::ranges::replace_if(
+      name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+});
 
 }  // namespace
 }  // namespace game
