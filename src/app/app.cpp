@@ -10,13 +10,27 @@
 
 namespace app {
 
+namespace {
+
+/// What an installed game reads, beside its program; empty for a game run from its build folder.
+std::filesystem::path InstalledShare() {
+  const std::filesystem::path share = engine::ProgramFolder().parent_path() / "share" / "pipkin";
+  return std::filesystem::is_directory(share / "content") ? share : std::filesystem::path();
+}
+
+}  // namespace
+
 std::vector<std::filesystem::path> ContentFolders() {
-  std::vector<std::filesystem::path> folders{CONTENT_FOLDER};
+  const std::filesystem::path share = InstalledShare();
+  std::vector<std::filesystem::path> folders{share.empty() ? std::filesystem::path(CONTENT_FOLDER) : share / "content"};
   if (const char* extra = std::getenv("PIPKIN_EXTRA_CONTENT")) folders.emplace_back(extra);
   return folders;
 }
 
-std::filesystem::path BakedFolder() { return BAKED_FOLDER; }
+std::filesystem::path BakedFolder() {
+  const std::filesystem::path share = InstalledShare();
+  return share.empty() ? std::filesystem::path(BAKED_FOLDER) : share / "baked";
+}
 
 std::filesystem::path DefaultDataFolder() { return engine::UserDataFolder("pipkin"); }
 

@@ -117,3 +117,23 @@ TEST_F(VictimKit, EveryPastimeAndReactionHasItsVoiceAndFitsTheBody) {
 }
 
 }  // namespace
+
+// A seat clip played plainly, by a character placed where the seat is, sits it where a victim of that seat sits.
+TEST_F(Victims, ASeatClipSeatsAPlainCharacterJustAsItSeatsAVictim) {
+  Start("{}", R"(
+    children:
+      StoolVictim: {from: Kits/Target, at: [0, 0, 11], yaw: 180, with: {who: Brumley, doing: Doze, seat: Stool}}
+      StoolPlain: {from: Characters/Brumley, at: [2, 0, 11], yaw: 180, Animator: {graph: none, clip: {from: [Clips/Busy/Doze, Clips/Seats/Stool]}}}
+      SofaVictim: {from: Kits/Target, at: [4, 0, 11], yaw: 180, with: {who: Grumba, doing: Knit, seat: Sofa}}
+      SofaPlain: {from: Characters/Grumba, at: [6, 0, 11], yaw: 180, Animator: {graph: none, clip: {from: [Clips/Busy/Knit, Clips/Seats/Sofa]}}})");
+  driver.Wait(1);
+  for (const auto& [victim, plain, x] :
+       {std::tuple{"StoolVictim", "StoolPlain", 2.0f}, {"SofaVictim", "SofaPlain", 2.0f}}) {
+    SCOPED_TRACE(plain);
+    const Vec3 seated = Named(victim).Find("Hips")->Position() + Vec3(x, 0, 0);
+    EXPECT_THAT(Named(plain).Find("Hips")->Position(), IsNear(seated, 0.03f));
+    const SceneObject& knee = *Named(plain).Find("ShinR");
+    EXPECT_GT(knee.Position().y, Named(plain).Find("FootR")->Position().y + 0.1f);
+    EXPECT_LT(knee.Position().z, Named(plain).Find("ThighR")->Position().z - 0.15f);  // Bent forward, towards -z.
+  }
+}

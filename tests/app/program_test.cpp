@@ -56,5 +56,24 @@ TEST_F(Program, HasItsDataFolderToItselfAndQuitsInOrderOnSigterm) {
   EXPECT_THAT(engine::ReadSaveFile(data / "save.db"), Contains(Pair("souvenir", VariantWith<int>(5))));
 }
 
+TEST_F(Program, RunsFromWhereverItIsInstalled) {
+  Process install({"cmake", "--install", BUILD_FOLDER, "--prefix", folder / "anywhere"});
+  ASSERT_EQ(install.Wait(), 0) << install.Output();
+  const std::string installed = folder / "anywhere/bin/pipkin";
+  const VirtualDisplay display;
+  const Process::Environment environment{{"DISPLAY", display.Name()}, {"XDG_DATA_HOME", folder.Path()}};
+
+  Process game({installed}, environment);
+  ASSERT_TRUE(Eventually([&] { return exists(folder / "pipkin/save.db"); })) << game.Output();
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0) << game.Output();
+
+  // What it reads is its own copy, not the project's.
+  WriteFile(folder / "anywhere/share/pipkin/content/Scenes/Intro.yaml", "\n\nyaw: left");
+  Process broken({installed}, environment);
+  EXPECT_EQ(broken.Wait(), 1);
+  EXPECT_THAT(broken.Output(), HasSubstr("anywhere/share/pipkin/content/Scenes/Intro.yaml:3"));
+}
+
 }  // namespace
 }  // namespace support

@@ -133,6 +133,22 @@ children:
   EXPECT_THAT(Eye(), IsNear({5, 0, 0}));
 }
 
+TEST_F(VirtualCameras, AClearShotAlsoAvoidsTheTriggersThatItIsToldScreenTheView) {
+  const auto group = Spawn<ClearShot>(R"(
+ClearShot: {screens: Preview}
+children:
+  Side: {at: [5, 0, 0], VirtualCamera: {priority: 1}}
+  Front: {at: [0, 0, 5], VirtualCamera: {priority: 99}})");
+  for (const Ref<VirtualCamera>& child : group->ChildCameras()) child->lookAt = target;
+  Spawn("{at: [2.5, 0, 0], BoxCollider: {isTrigger: true}}");  // On another layer: no screen.
+  Frames();
+  EXPECT_THAT(Eye(), IsNear({0, 0, 5}));
+
+  Spawn("{at: [0, 0, 5], layer: Preview, BoxCollider: {isTrigger: true, size: [2, 2, 2]}}");  // Round the eye.
+  Pass(1.5);
+  EXPECT_THAT(Eye(), IsNear({5, 0, 0}));
+}
+
 TEST_F(VirtualCameras, AnImpulseShakesAndDiesAway) {
   Spawn<ImpulseSource>("{VirtualCamera: {}, ImpulseSource: {}}")->GenerateImpulse();
   Frames();

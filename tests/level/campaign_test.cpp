@@ -10,9 +10,9 @@ using namespace testing;
 constexpr std::string_view kWanted[] = {
     "CloseAd", "ShowNewItemUnlock", "PlayAnim", "LoseIt", "FreeClaim", "Claim",    "Collect", "Open",
     "Later",   "NoThanks",          "Skip",     "Next",   "Close",     "Continue", "Ok"};
-/// Never tapped: what costs a video, coins or gems, or leaves the game.
-constexpr std::string_view kShunned[] = {"WatchAd", "ClickAd", "2X",       "Buy",      "Download",
-                                         "Plus",    "Cash",    "Purchase", "SetActive"};
+/// Never tapped: what costs a video, coins or gems, or leaves the game. The multiplier's claim is a video.
+constexpr std::string_view kShunned[] = {"WatchAd",   "ClickAd",           "2X", "Buy", "Download", "Plus", "Purchase",
+                                         "SetActive", "OnClickClaimButton"};
 /// The taps that open or show something only once.
 constexpr std::string_view kOnce[] = {"ShowNewItemUnlock", "PlayAnim"};
 /// Any of these is a level waiting for its first touch.
@@ -24,11 +24,11 @@ bool Contains(std::string_view text, std::string_view part) {
 
 /// A player who plays every level of the main list to its win, skips the bonus levels that ask for a video, takes
 /// what is free and declines the rest.
-struct Campaign : support::DriveTest {
+struct CampaignByTouch : support::DriveTest {
   std::vector<std::string> Operations() {
     std::vector<std::string> operations;
-    const drive::Json shown = Do("buttons");  // Kept: a range over a part of a temporary would dangle.
-    for (const drive::Json& button : shown["buttons"]) {
+    const drive::Json answer = Do("buttons");
+    for (const drive::Json& button : answer["buttons"]) {
       for (const drive::Json& operation : button["operations"]) operations.push_back(operation);
     }
     return operations;
@@ -49,9 +49,10 @@ struct Campaign : support::DriveTest {
   void GoOn(const std::string& level) {
     std::set<std::string> done;
     int idle = 0;
+    std::vector<std::string> operations;
     for (int step = 0; step < 80; ++step) {
       Do("wait 1.5");
-      const std::vector<std::string> operations = Operations();
+      operations = Operations();
       const bool starts = std::ranges::any_of(
           kLevelStarts, [&](auto start) { return std::ranges::find(operations, start) != operations.end(); });
       idle = Choose(operations, {}) ? 0 : idle + 1;
@@ -62,20 +63,19 @@ struct Campaign : support::DriveTest {
         Do("tap " + *choice);
       }
     }
-    FAIL() << "no way on from " << level;
+    FAIL() << "no way on from " << level << " among " << testing::PrintToString(operations);
   }
 
   std::vector<std::string> tapped;
 };
 
-TEST_F(Campaign, IsPlayedThroughEveryChapterByTouchFromAFreshSave) {
+TEST_F(CampaignByTouch, IsPlayedThroughEveryChapterByTouchFromAFreshSave) {
   Do("open Day");
   std::vector<std::string> expected;
   for (const ChapterLevels& chapter : LevelSequencer::Sequencer().chapters) {
-    const int count = chapter.totalLevels;
-    for (int i = 0; i < count; ++i) {
-      const bool isBonus = count > 7 && (i == 4 || i == 9);
-      if (!isBonus) expected.push_back(chapter.LevelStrings.at(i));
+    for (std::size_t i = 0; i < chapter.LevelStrings.size(); ++i) {
+      const bool isBonus = chapter.LevelStrings.size() > 7 && (i == 4 || i == 9);
+      if (!isBonus) expected.push_back(chapter.LevelStrings[i].substr(chapter.LevelStrings[i].find('/') + 1));
     }
   }
   Do("quit\nlaunch\nuntil button OnClickPlayBtn 60");
@@ -91,6 +91,9 @@ TEST_F(Campaign, IsPlayedThroughEveryChapterByTouchFromAFreshSave) {
   }
   EXPECT_EQ(played, expected);
   EXPECT_THAT(tapped, IsSupersetOf({"OnClickOpenChest", "OnClickSkipBonus", "NextLevel"}));
+  const auto chapterChests = std::ranges::count(driver.Events().sent, "Chest:ChapterComplete:PanelOpen");
+  EXPECT_EQ(chapterChests, std::ssize(LevelSequencer::Sequencer().chapters) - 1)
+      << "one at the end of each but the last";
   EXPECT_THAT(driver.Events().sent, Not(Contains(HasSubstr("rAd:Show"))));
 }
 

@@ -3,6 +3,7 @@
 #include "game/level/references.h"
 #include "game/minigames/mini_game.h"
 #include "game/player/contacts/collectable.h"
+#include "game/ui/ui_manager.h"
 #include "support/arena_fixture.h"
 #include "support/engine_fixture.h"
 
@@ -78,13 +79,17 @@ TEST_F(LevelRun, ACraftingLevelOffersEveryTaskAndLeadsThroughTheStepsOfTheOneTha
 LevelController:
   isCrafting: true
   tasks:
-    - {from: Arena/Pie, collectObject: {at: [-4, 0, 9]}}
+    - {from: Arena/Pie, collectObject: {at: [-4, 0, 9]}, collectString: Grab the far pie!}
     - from: Arena/Pie
+      collectString: Grab the near pie!
       craft: [{objectType: Glue, collectObject: {at: [0, 0, 5]}, hasCutscene: true, interactScene: Mixing}, {objectType: Feather, collectObject: {at: [3, 0, 5]}}]
 children:
   Mixing: {from: Kits/CutScene, with: {length: 1, then: OnCraftCutSceneComplete}}
 )");
   EXPECT_EQ(FindComponents<Collectable>().size(), 2u);
+  Do("wait 1.2");
+  EXPECT_EQ(UIManager::Instance().nextTaskDescription->text,
+            "Grab the near pie!");  // The last task's, until one is taken.
   Steer({0, 1}, [] { return !Child().IsActive(); });
   Throwables& task = Hub().curLevel->CurTaskObj();
   EXPECT_EQ(Hub().curLevel->curTaskIndex, 1);

@@ -1,5 +1,6 @@
 #include "game/core/game_data.h"
 #include "game/core/level_sequencer.h"
+#include "game/level/level_types.h"
 #include "support/drive_fixture.h"
 
 namespace game {
@@ -25,6 +26,34 @@ TEST_P(ShippedLevel, IsWonWithNoCoinOrVideoOnTheEasiestAndTheHardestDifficulty) 
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShippedLevel, testing::ValuesIn(LevelNames()), [](const auto& info) { return info.param; });
+
+/// Every value of one of `keys` anywhere in a level, so that craft steps, either-or tasks and options count too.
+void CollectValues(const Node& node, const std::set<std::string_view>& keys, std::set<std::string>& found) {
+  for (const Node::Entry& entry : node.IsMap() ? node.Entries() : std::span<const Node::Entry>()) {
+    if (keys.contains(entry.key) && entry.value.IsScalar()) found.insert(entry.value.Text());
+    CollectValues(entry.value, keys, found);
+  }
+  for (const Node& item : node.IsList() ? node.Items() : std::span<const Node>()) CollectValues(item, keys, found);
+}
+
+template <ScopedEnum E>
+std::set<std::string> MemberNames() {
+  std::set<std::string> names;
+  for (const E value : EnumValues<E>()) names.insert(EnumName(value));
+  return names;
+}
+
+TEST(ShippedLevelContent, PlaysEveryPrankItemAndStandsInEveryLayout) {
+  ContentLibrary content(app::ContentFolders());
+  std::set<std::string> items;
+  std::set<std::string> layouts;
+  for (const std::string& name : LevelNames()) {
+    CollectValues(content.Get("Levels/" + name), {"objectType", "option1", "option2"}, items);
+    CollectValues(content.Get("Levels/" + name), {"environment"}, layouts);
+  }
+  EXPECT_THAT(items, testing::IsSupersetOf(MemberNames<ObjectType>()));
+  EXPECT_THAT(layouts, testing::ContainerEq(MemberNames<Environments>()));
+}
 
 /// What gets a player out of wherever a monkey left the game, most wanted first; never what costs or leaves it.
 constexpr std::string_view kWayOut[] = {"CloseAd",  "Cross", "Close",  "Back",   "Home", "Resume",

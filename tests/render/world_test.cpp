@@ -71,6 +71,18 @@ TEST_F(World, ShadowsAreVioletAndFollowWhatCastsThem) {
   }
 }
 
+TEST_F(World, WhatStandsAtTheEdgeOfTheLitRegionDarkensNoFloorBeyondIt) {
+  content.Add("Test/Ground", "{asset: Model, parts: {sheet: [80, 80], pattern: Carpet, color: C0C0C0, shadow: false}}");
+  Spawn("{at: [0, 60, 0], rotate: [90, 0, 0], Camera: {fieldOfView: 40, depth: 1}}");
+  Spawn("ModelRenderer: {model: Test/Ground, still: true}");
+  // Too far apart to be lit whole, so that the region ends 14 m north of the middle, just behind the box.
+  for (const float x : {-20.0f, 20.0f})
+    Spawn(fmt::format("{{at: [{}, 0, 0], ModelRenderer: {{model: Test/Box, still: true}}}}", x));
+  Spawn("{at: [0, .5, 13.4], ModelRenderer: {model: Test/Box, still: true}}");
+  const glm::ivec3 open = ColorAt({0, 0, 10});
+  EXPECT_THAT(ColorAt({0, 0, 19}), IsColor(open.r << 16 | open.g << 8 | open.b, 2));
+}
+
 TEST_F(World, StillThingsShareADrawCallYetCanBeHiddenFadedAndMoved) {
   const auto row = Spawn(R"(
     Still: {}

@@ -2,6 +2,7 @@
 
 #include "game/ui/menu/chapter_manager.h"
 #include "game/ui/menu/main_menu_manager.h"
+#include "game/ui/menu/meta_buttons.h"
 #include "interface_fixture.h"
 
 namespace {
@@ -96,6 +97,16 @@ TEST_F(MainMenu, TheSeasonalPopupShowsOnceForEachRaiseOfItsFlag) {
   Tap("OnClickNotNowBtn");
   MainMenuManager::Instance().ShowChristmasPopup();
   EXPECT_TRUE(CanTap("OnClickPlayBtn"));
+}
+
+TEST_F(MainMenu, TheAbilitiesButtonStepsAsideWhileItsScreenIsOpen) {
+  Launch();
+  const Ref<CanvasGroup> look = FindComponent<AbilityBtn>()->canvasComp;
+  Tap("OnClickAbilityButton");
+  EXPECT_EQ(look->alpha, 0);
+  Tap("AbilityUIManager.OnClickCrossBtn");
+  EXPECT_EQ(look->alpha, 1);
+  Tap("OnClickAbilityButton");
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ TEST_F(SuccessScreens, TrophiesAreBankedAndTheWayOnAppearsWhereverTheRoadStands)
     int after;
     std::string bar;
   };
-  for (const Case& road :
-       {Case{0, 8, "8 / 20"}, Case{15, 23, "20 / 20"}, Case{25, 33, "13 / 30"}, Case{50, 50, "hidden"}}) {
+  for (const Case& road : {Case{0, 8, "8 / 20"}, Case{15, 23, "20 / 20"}, Case{20, 28, "8 / 30"},
+                           Case{25, 33, "13 / 30"}, Case{50, 50, "hidden"}}) {
     SCOPED_TRACE(road.before);
     Do(fmt::format("set-pref Trophies int {}", road.before));
     WinLevel(1);
@@ -142,6 +142,38 @@ TEST_F(SuccessScreens, AChapterChestIsOwedFromTheWinOnSoQuittingBeforeItShowsLos
   EXPECT_EQ(Pref("Gems"), 20);
   Do("quit\nlaunch\nuntil button OnClickPlayBtn");
   EXPECT_EQ(Pref("Cash"), 300) << "paid once";
+}
+
+TEST_F(SuccessScreens, EveryFifthLevelAsksForStarsAndSendsOnlyAHappyPlayerToTheStore) {
+  struct Case {
+    int stars;
+    double storeAfter;  ///< Seconds, or 0 for a thank-you in place of the store.
+  };
+  const auto opened = [&] {
+    const std::vector<std::string> lines = Do("log")["lines"];
+    return std::ranges::count(lines, "Link: " + Userprefs::ANDROID_RATEUS_LINK());
+  };
+  for (const Case& rating : {Case{2, 0}, Case{3, 0.8}, Case{5, 1.2}}) {
+    SCOPED_TRACE(rating.stars);
+    WinLevel(5);
+    Do(fmt::format("until button OnClickStar\ntap OnClickStar {}", rating.stars - 1));
+    if (rating.storeAfter == 0) {
+      Do("wait 2\ntap OnClickThanksForFeedbackOKBtn");
+      EXPECT_EQ(opened(), 0);
+      EXPECT_EQ(Pref("RateUs"), nullptr) << "it may ask again";
+    } else {
+      Do(fmt::format("wait {}", rating.storeAfter - 0.1));
+      EXPECT_EQ(opened(), 0);
+      Do("wait 0.2");
+      EXPECT_EQ(opened(), 1);
+      EXPECT_EQ(Pref("RateUs"), 1);
+    }
+    Do("quit\nset-pref Trophies int 0\nset-pref TrophiesToAdd int 0\nset-pref RateUs int 0");
+  }
+  Do("set-pref RateUs int 1");
+  WinLevel(5);
+  Do("until button NextLevel\nwait 3");
+  EXPECT_FALSE(CanTap("OnClickStar")) << "once rated, never again";
 }
 
 }  // namespace

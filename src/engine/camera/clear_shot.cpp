@@ -2,17 +2,29 @@
 
 #include "engine/camera/camera_collider.h"
 #include "engine/content/schema.h"
+#include "engine/physics/physics.h"
 
 namespace engine {
 namespace {
 
 const Registered<ClearShot> registered;
 
+/// How far from `from` towards `to` the first trigger of those layers lies.
+float UnscreenedDistance(Vec3 from, Vec3 to, LayerMask screens) {
+  const float distance = glm::distance(from, to);
+  float nearest = distance;
+  if (screens.bits == 0 || distance <= 0) return distance;
+  for (const RayHit& hit : Physics::SphereCastAll({from, to - from}, 0, distance, {screens, Triggers::Hit})) {
+    if (hit.collider->isTrigger) nearest = std::min(nearest, hit.distance);
+  }
+  return nearest;
+}
+
 }  // namespace
 
 void ClearShot::Describe(Schema<ClearShot>& schema) {
   schema.Extends<VirtualCamera>();
-  schema.Fields<&ClearShot::obstacles, &ClearShot::minDuration>();
+  schema.Fields<&ClearShot::obstacles, &ClearShot::screens, &ClearShot::minDuration>();
 }
 
 std::vector<Ref<VirtualCamera>> ClearShot::ChildCameras() const {
@@ -48,7 +60,8 @@ float ClearShot::QualityOf(const VirtualCamera& camera) const {
   if (!subject) return 1;
   const Vec3 eye = camera.CurrentShot().position;
   const float distance = glm::distance(*subject, eye);
-  if (const float free = FreeDistance(*subject, eye, 0, obstacles); free < distance) return free / distance / 2;
+  const float free = std::min(FreeDistance(*subject, eye, 0, obstacles), UnscreenedDistance(*subject, eye, screens));
+  if (free < distance) return free / distance / 2;
   const Ref<CameraCollider> collider = camera.GetComponent<CameraCollider>();
   return collider && collider->HasDisplacedCamera() ? 0.75f : 1;
 }

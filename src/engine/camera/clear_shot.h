@@ -11,6 +11,7 @@ class ClearShot : public VirtualCamera {
   static void Describe(Schema<ClearShot>& schema);
 
   LayerMask obstacles = LayerMask::All();
+  LayerMask screens;      ///< Triggers on these block a view too, such as a tree's crown.
   float minDuration = 1;  ///< Seconds that it stays with a choice.
 
   /// Hidden ones too.

@@ -19,6 +19,8 @@ std::filesystem::path XdgFolder(const char* variable, const char* underHome) {
 
 }  // namespace
 
+std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
 std::filesystem::path UserDataFolder(const std::string& app) {
   return XdgFolder("XDG_DATA_HOME", ".local/share") / app;
 }

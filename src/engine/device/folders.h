@@ -9,6 +9,9 @@ namespace engine {
 std::filesystem::path UserDataFolder(const std::string& app);
 std::filesystem::path UserConfigFolder(const std::string& app);
 
+/// The folder that holds the running program.
+std::filesystem::path ProgramFolder();
+
 /// Has a data folder to itself while it lives. The claim ends with the process, however that ends.
 class DataFolderLock {
  public:

@@ -20,19 +20,20 @@ void RevivePanel::Describe(Schema<RevivePanel>& schema) {
 }
 
 void RevivePanel::OnEnable() {
-  timer_ = kOfferSeconds;
+  timer = kOfferSeconds;
   ReviveWithPowerUp->interactable = true;
 }
 
 void RevivePanel::OnFrame(float dt) {
-  if (timer_ > 0) {
-    timer_ -= dt;
-    counterText->text = std::to_string(std::lrint(timer_));
-    counterFill->SetFillAmount(timer_ / kOfferSeconds);
+  if (timer > 0) {
+    timer -= dt;
+    counterText->text = std::to_string(std::lrint(timer));
+    counterFill->SetFillAmount(timer / kOfferSeconds);
     return;
   }
   GiveWayToFailPanel();
-  RetryWithPowerup::Instance().ShowPowerupBtns();
+  RetryWithPowerup& retry = RetryWithPowerup::Instance();
+  retry.ShowRetryPowerUps(retry.curPowerBtn);
   ReportLevelEvent("FailPanel", "Shown");
 }
 

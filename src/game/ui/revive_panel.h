@@ -15,6 +15,7 @@ class RevivePanel : public Component {
   Ref<Picture> counterFill;
   Ref<Button> ReviveWithPowerUp;
   Ref<SceneObject> levelFailPanel;
+  float timer = 0;  ///< Seconds left of the offer.
 
   void OnClickReviveButton();
   void OnClickReviveWithPowerUpButton();
@@ -24,8 +25,6 @@ class RevivePanel : public Component {
   void OnFrame(float dt) override;
   void AskFor(RewardsType reward);
   void GiveWayToFailPanel();
-
-  float timer_ = 0;
 };
 
 }  // namespace game

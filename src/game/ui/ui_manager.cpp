@@ -139,6 +139,7 @@ void UIManager::UserReward(RewardsType reward) {
 
 void UIManager::ShowNextTask(const std::string& nextTask, Ref<Sprite> icon) {
   nextTaskIcon->sprite = icon ? icon : Sprite::Named("Icons/Goal");
+  // An earlier line still typing would finish over this one and leave the old task on the screen.
   typewriter_.Kill();
   nextTaskDescription->text.clear();
   typewriter_ = tween::Text(nextTaskDescription, nextTask, TypingSeconds(nextTask, typeSpeed)).WithEase(Ease::Linear);

@@ -82,6 +82,11 @@ class UIManager : public GenericSingleton<UIManager>, public SoundSwitches {
   Ref<XPReward> chapterReward_SO;
   int completedLevel = 0;    ///< From 1, within its chapter.
   int completedChapter = 0;  ///< From 0.
+  // What the success screen is to show, each cleared by what shows it.
+  bool showChapterComplete = false;
+  bool showCostume = false;
+  bool PlayNextLevel = false;  ///< Next, rather than home, once the coins have flown.
+  bool showBonusLevel = false;
 
   // ui_manager.cpp
 
@@ -204,10 +209,6 @@ class UIManager : public GenericSingleton<UIManager>, public SoundSwitches {
   void AnimateSuccesBtns();
 
   Tween typewriter_;
-  bool showChapterComplete_ = false;
-  bool showCostume_ = false;
-  bool showBonusLevel_ = false;
-  bool playNextLevel_ = false;
 };
 
 }  // namespace game

@@ -17,16 +17,16 @@ namespace game {
 
 void UIManager::EnableChapterSuccess() {
   Log::Info("OT >> Enable Chapter SuccessPanel");
-  showChapterComplete_ = true;
+  showChapterComplete = true;
   chapterChestPanel->Owe(Userprefs::Instance().levelPrefs.currentChapter);
 }
 
 void UIManager::ShowBonus() {
   Log::Info("OT >> Show bonus");
-  showBonusLevel_ = true;
+  showBonusLevel = true;
 }
 
-void UIManager::ShowCostumePopup() { showCostume_ = true; }
+void UIManager::ShowCostumePopup() { showCostume = true; }
 
 int UIManager::CompletedGlobalLevel() const {
   return LevelSequencer::Sequencer().OverallLevel(completedChapter, completedLevel);
@@ -55,14 +55,14 @@ void UIManager::EnableSuccessPanel() {
 
 Routine UIManager::SuccessScreen(float delay) {
   co_await Seconds(delay);
-  if (std::exchange(showBonusLevel_, false)) {
+  if (std::exchange(showBonusLevel, false)) {
     BankTrophies();
     EnableBonusPanel();
     co_return;
   }
   costumesReward->UpdateCostumeFiller();
   ++Userprefs::Instance().levelCompletedCount;
-  if (std::exchange(showChapterComplete_, false)) {
+  if (std::exchange(showChapterComplete, false)) {
     BankTrophies();
     ShowChapterChest();
   } else {
@@ -83,11 +83,11 @@ void UIManager::ShowSuccessPanel() {
   doubledRewardText->text = std::to_string(2 * GetCoinsAmountToAdd());
   trophyText->text = std::to_string(GetTrophiesToAdd());
   // The costume's popup comes first, and starts the trophies itself.
-  if (!std::exchange(showCostume_, false)) StartTrophyUpdate();
+  if (!std::exchange(showCostume, false)) StartTrophyUpdate();
 }
 
 void UIManager::NextLevel() {
-  playNextLevel_ = true;
+  PlayNextLevel = true;
   PlayEffectSound(SoundNames::ButtonClick);
   StartRoutine(CoinBurst());
   ReportCompleted("SuccessPanel", "NextClicked");
@@ -96,7 +96,7 @@ void UIManager::NextLevel() {
 void UIManager::OnClickSuccessHomeBtn() {
   PlayEffectSound(SoundNames::ButtonClick);
   ReportCompleted("SuccessPanel", "HomeClicked");
-  playNextLevel_ = false;
+  PlayNextLevel = false;
   Userprefs::Instance().ShowMainMenu = true;
   StartRoutine(CoinBurst());
 }
@@ -126,7 +126,7 @@ void UIManager::OnParticleSound() {
 
 void UIManager::OnParticleCompletion() {
   Hide(coinEffectTrail);
-  if (std::exchange(playNextLevel_, false)) {
+  if (std::exchange(PlayNextLevel, false)) {
     AfterLevelEndAd("ContinueLevel", [this] { NextLevelCallback(); });
   } else {
     CallLater(1, [this] { AfterHomeAd("OkLevel"); });

@@ -37,6 +37,7 @@ Routine UIManager::UpdateTrophiesAfterCostumeReward() {
 void UIManager::StartTrophyUpdate() {
   UpdateTrophies();
   SetSlider();
+  // With no trophies to fly the way on must still appear.
   if (Userprefs::GetTrophiesToAdd() == 0) return AnimateSuccesBtns();
   if (SharedMenuManager::Instance().IsTrophyRoadComplete()) {
     Userprefs::SaveTrophiesToAdd(0);
@@ -49,6 +50,8 @@ void UIManager::StartTrophyUpdate() {
   });
 }
 
+// A total that stands exactly on a step shows the next stretch empty, not the last one full: a full bar would
+// count as filled again and open the road a second time for the same step.
 void UIManager::SetSlider() { TRRewardManager::Instance().ShowStretch(*trophySlider, Userprefs::GetTrophies()); }
 
 void UIManager::AnimateTrophyIcon() {

@@ -56,7 +56,11 @@ void main() {
     total += weight;
   }
   sum /= total;
-  pixel = stride.y == 0. ? vec4(sum, 0, 1) : vec4(dot(min(sum * 1.6, 1.), vec2(.42, .5)));
+  // A lookup beyond the map lands on its outermost texels, so they stay empty: else what stands at the edge of the
+  // map would darken the floor in a stripe from there to the horizon.
+  vec2 texel = 1. / vec2(textureSize(source, 0));
+  vec2 inside = step(texel, uv) * step(uv, 1. - texel);
+  pixel = stride.y == 0. ? vec4(sum, 0, 1) : vec4(dot(min(sum * 1.6, 1.), vec2(.42, .5)) * inside.x * inside.y);
 })";
 
 constexpr float kBlurStride = 0.055f;  // Metres.

@@ -11,7 +11,8 @@ const Registered<CollectingCoin, CoinsAnimation, CoinsAI, SetTarget, ParticleBur
 
 void CollectingCoin::Describe(Schema<CollectingCoin>& schema) {
   schema.RequiredFields<&CollectingCoin::coinPrefab>();
-  schema.Fields<&CollectingCoin::duration, &CollectingCoin::scatter>();
+  schema.Fields<&CollectingCoin::duration, &CollectingCoin::minX, &CollectingCoin::maxX, &CollectingCoin::minY,
+                &CollectingCoin::maxY>();
   schema.Operations<&CollectingCoin::CollectCoins>();
 }
 
@@ -35,7 +36,8 @@ Routine CollectingCoin::Burst() {
   Tween lastPunch;
   for (int i = 0; i < GameData::Data().levelRewardCoins; ++i) {
     coins.push_back(Instantiate(coinPrefab, Object()));
-    Rect::Of(*coins.back()).SetAnchoredPosition(Random::Effects().InsideUnitCircle() * scatter);
+    Random& chance = Random::Effects();
+    Rect::Of(*coins.back()).SetAnchoredPosition({chance.Range(minX, maxX), chance.Range(minY, maxY)});
     lastPunch = tween::Punch(coins.back(), tween::Property::Position, {0, 30, 0}, 0.5f).WithEase(Ease::InOutElastic);
     co_await Seconds(0.01f);
   }
@@ -64,7 +66,7 @@ void CoinsAnimation::StartAnimation(Vec3 finalPosition, float multiplier, std::f
   Sequence(this)
       .Append(tween::Scale(Object(), 1.4f, 0.25f).WithEase(Ease::InOutSine))
       .AppendInterval(1)
-      .Append(tween::Move(Object(), finalPosition, 0.4f / multiplier).WithEase(Ease::InOutSine))
+      .Append(tween::Move(Object(), finalPosition, time / multiplier).WithEase(Ease::InOutSine))
       .OnComplete([this, callback] {
         callback();
         TweenComplete.Raise();

@@ -13,8 +13,12 @@ class CollectingCoin : public Component {
   static void Describe(Schema<CollectingCoin>& schema);
 
   Template coinPrefab;
-  float duration = 0.6f;
-  Vec2 scatter{200};
+  float duration = 0.6f;  ///< Seconds that a coin flies.
+  // How far from its centre the burst spreads the coins.
+  float minX = -200;
+  float maxX = 200;
+  float minY = -200;
+  float maxY = 200;
 
   /// A burst that is still running is dropped.
   void CollectCoins();
@@ -32,7 +36,11 @@ class CollectingCoin : public Component {
 /// One coin of a CoinsAI.
 class CoinsAnimation : public Component {
  public:
+  static void Describe(Schema<CoinsAnimation>& schema) { schema.Fields<&CoinsAnimation::time>(); }
+
   static inline RunEvent<> TweenComplete;
+
+  float time = 0.4f;  ///< Seconds of the dart, before the burst's speed divides them.
 
   void StartAnimation(Vec3 finalPosition, float multiplier, std::function<void()> callback);
 };

@@ -9,32 +9,82 @@
 #include "game/ui/ui_manager.h"
 
 namespace game {
+namespace {
+
+constexpr float kSwingSpeed = 0.7f;
+constexpr float kCoinFlightSeconds = 1;
+constexpr float kCoinGapSeconds = 0.2f;
 
 const Registered<MultiplierRV, ZoneContainer, ZonesController> registered;
 
+}  // namespace
+
 void MultiplierRV::Describe(Schema<MultiplierRV>& schema) {
   using Self = MultiplierRV;
-  schema.RequiredFields<&Self::gauge, &Self::mlRange, &Self::mlScoreRange, &Self::CoinText, &Self::ClaimBtn,
+  schema.RequiredFields<&Self::_anim, &Self::mlRange, &Self::mlScoreRange, &Self::CoinText, &Self::ClaimBtn,
                         &Self::rewardedText, &Self::coin>();
-  schema.Fields<&Self::maxCoinToSpawn, &Self::UIElements>();
+  schema.Fields<&Self::meter, &Self::startPos, &Self::maxCoinToSpawn, &Self::animCurve, &Self::UIElements,
+                &Self::target>();
   schema.Operations<&Self::OnClickClaimButton, &Self::PlayHaptics>();
 }
 
-void MultiplierRV::OnEnable() { WhileEnabled(AdsManager::rewardUser, &MultiplierRV::GiveUserReward); }
+void MultiplierRV::OnCreate() {
+  for (int i = 0; i < maxCoinToSpawn; ++i) {
+    const Ref<SceneObject> pooled = Instantiate(coin, Object());
+    pooled->SetActive(false);
+    coinsQ.push_back(pooled);
+  }
+}
+
+void MultiplierRV::OnEnable() {
+  time = 0;
+  direction = 1;
+  multiplayerScoreVal = 0;
+  scoreIndex = 0;
+  speed = kSwingSpeed;
+  isPlayingHaptics = false;
+  isRewarded_ = false;
+  _anim->speed = 0;
+  ClaimBtn->interactable = true;
+  Show(ClaimBtn, meter);
+  if (const Ref<Shine> shine = ClaimBtn->GetComponent<Shine>()) shine->Play();
+  WhileEnabled(AdsManager::rewardUser, &MultiplierRV::GiveUserReward);
+}
+
+void MultiplierRV::OnDisable() {
+  for (const Ref<SceneObject>& element : UIElements) Show(element);
+}
 
 void MultiplierRV::OnFrame(float dt) {
-  if (!isSwinging_) return;
-  time_ = Clamp01(time_ + dt * 0.7f * direction_);
-  if (time_ == 0 || time_ == 1) direction_ = time_ == 0 ? 1 : -1;
-  gauge->PlayAt("multiplier", time_);
-  if (const auto above = std::ranges::upper_bound(mlRange, time_); above != mlRange.end())
-    zone_ = above - mlRange.begin();
-  CoinText->text = std::to_string(GetMultiplier() * GameData::Data().levelRewardCoins);
+  if (speed <= 0) return;
+  time = Clamp01(time + dt * speed * direction);
+  if (time == 0 || time == 1) direction = time == 0 ? 1 : -1;
+  _anim->PlayAt("multiplier", time);
+  LookUp();
+}
+
+void MultiplierRV::LookUp() {
+  if (const auto above = std::ranges::upper_bound(mlRange, time); above != mlRange.end()) {
+    scoreIndex = above - mlRange.begin();
+  }
+  multiplayerScoreVal = mlScoreRange.at(scoreIndex);
+  CoinText->text = std::to_string(multiplayerScoreVal * GameData::Data().levelRewardCoins);
+}
+
+void MultiplierRV::StopAnimation() {
+  speed = 0;
+  _anim->speed = 0;
+  LookUp();
 }
 
 void MultiplierRV::SetClaiming(bool isClaiming) {
-  for (const Ref<SceneObject>& element : UIElements) element->SetActive(!isClaiming);
-  ClaimBtn->interactable = isSwinging_ = !isClaiming;
+  for (const Ref<SceneObject>& element : UIElements) SetShown(!isClaiming, element);
+  ClaimBtn->interactable = !isClaiming;
+  if (isClaiming) {
+    StopAnimation();
+  } else {
+    speed = kSwingSpeed;
+  }
 }
 
 void MultiplierRV::OnClickClaimButton() {
@@ -51,22 +101,32 @@ void MultiplierRV::OnClickClaimButton() {
 
 void MultiplierRV::GiveUserReward(RewardsType reward) {
   if (reward != RewardsType::MultiplierCoins || std::exchange(isRewarded_, true)) return;
+  // The needle stops with the reward, even one that came late, so the coins paid are the coins shown.
   SetClaiming(true);
   const int amount = GetMultiplier() * GameData::Data().levelRewardCoins;
   rewardedText->text = std::to_string(amount);
-  Hide(ClaimBtn);
+  Hide(ClaimBtn);  // The prize takes the button's place, and its shine with it.
   Show(rewardedText->Object().Parent());
   StartRoutine(CoinStream(amount));
 }
 
 Routine MultiplierRV::CoinStream(int amount) {
+  const Vec3 destination = (target ? target : EconomyManager::Instance().cashIcon)->Position();
+  const Vec3 start = startPos ? startPos->Position() : Object().Position();
   for (int i = 0; i < maxCoinToSpawn; ++i) {
-    const Ref<SceneObject> flying = Instantiate(coin, Object());
-    tween::Move(flying, EconomyManager::Instance().cashIcon->Position(), 1).WithEase(Ease::InBack).OnComplete([flying] {
+    if (coinsQ.empty()) continue;
+    const Ref<SceneObject> flying = coinsQ.front();
+    coinsQ.pop_front();
+    flying->SetActive(true);
+    flying->SetPosition(start);
+    Tween flight = tween::Move(flying, destination, kCoinFlightSeconds);
+    flight = animCurve.IsEmpty() ? flight.WithEase(Ease::InBack) : flight.WithEase(animCurve);
+    flight.OnComplete([this, flying] {
       PlayEffectSound(SoundNames::CoinCollectTick);
-      flying->Destroy();
+      flying->SetActive(false);
+      coinsQ.push_back(flying);
     });
-    co_await Seconds(0.2f);
+    co_await Seconds(kCoinGapSeconds);
   }
   Report("MultiplyCash");
   UIManager::Instance().UpdateCurrencyAfterSuccess(amount);
@@ -74,12 +134,16 @@ Routine MultiplierRV::CoinStream(int amount) {
 }
 
 void MultiplierRV::PlayHaptics(float delayAmount) {
-  if (haptics_.IsAlive()) return;
+  if (!isPlayingHaptics) StartRoutine(Haptics(delayAmount));
+}
+
+Routine MultiplierRV::Haptics(float delayAmount) {
+  isPlayingHaptics = true;
   Device::Vibrate(Haptic::Light);
-  haptics_ = Sequence(this)
-                 .AppendInterval(delayAmount)
-                 .AppendCallback([] { Device::Vibrate(Haptic::Medium); })
-                 .AppendInterval(delayAmount);
+  co_await Seconds(delayAmount);
+  Device::Vibrate(Haptic::Medium);
+  co_await Seconds(delayAmount);
+  isPlayingHaptics = false;
 }
 
 void MultiplierRV::Report(std::string_view what) const {
@@ -87,26 +151,29 @@ void MultiplierRV::Report(std::string_view what) const {
 }
 
 void ZoneContainer::Describe(Schema<ZoneContainer>& schema) {
-  schema.RequiredFields<&ZoneContainer::bgSprite, &ZoneContainer::fillSprite, &ZoneContainer::unlockCounter>();
+  using Self = ZoneContainer;
+  schema.RequiredFields<&Self::bgSprite, &Self::fillSprite, &Self::unlockCounter>();
+  schema.Fields<&Self::environment>();
 }
 
 void ZonesController::Describe(Schema<ZonesController>& schema) {
   using Self = ZonesController;
   schema.RequiredFields<&Self::zones, &Self::zoneBg, &Self::zoneFiller, &Self::progressFiller>();
-  schema.Fields<&Self::fillTime>();
+  schema.Fields<&Self::totalZones, &Self::fillTime>();
 }
 
 void ZonesController::OnStart() {
   const Userprefs& prefs = Userprefs::Instance();
   const int index = prefs.ZoneIndex, done = prefs.CurZoneCounter;
-  if (index < 0 || index >= std::ssize(zones)) return;
-  const ZoneContainer& zone = *zones[index];
-  zoneBg->sprite = zone.bgSprite;
-  zoneFiller->sprite = zone.fillSprite;
-  const float step = 1.0f / zone.unlockCounter;
+  // After the last zone the meter stays as it was laid out.
+  if (index < 0 || index >= std::min<int>(totalZones, std::ssize(zones))) return;
+  curZoneObj = zones[index];
+  zoneBg->sprite = curZoneObj->bgSprite;
+  zoneFiller->sprite = curZoneObj->fillSprite;
+  const float step = 1.0f / curZoneObj->unlockCounter;
   for (const Ref<Picture>& filler : {zoneFiller, progressFiller})
     tween::Fill(filler, (done + 1) * step, fillTime).From(done * step).WithEase(Ease::Linear);
-  const bool isFull = done + 1 >= zone.unlockCounter;
+  const bool isFull = done + 1 >= curZoneObj->unlockCounter;
   prefs.ZoneIndex = index + isFull;
   prefs.CurZoneCounter = isFull ? 0 : done + 1;
 }

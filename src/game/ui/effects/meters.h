@@ -1,6 +1,10 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/animation/animator.h"
+#include "engine/base/curve.h"
+#include "game/level/level_types.h"
 #include "game/ui/widgets.h"
 
 namespace game {
@@ -12,35 +16,45 @@ class MultiplierRV : public Component {
  public:
   static void Describe(Schema<MultiplierRV>& schema);
 
-  Ref<Animator> gauge;
-  std::vector<float> mlRange;  ///< Where each zone ends, in 0..1.
+  float speed = 0;  ///< Gauge lengths a second; 0 once stopped.
+  Ref<Animator> _anim;
+  float time = 0;  ///< Where the needle stands, 0..1.
+  int direction = 1;
+  std::vector<float> mlRange;  ///< Where each zone ends, rising. A bound belongs to the zone above it.
   std::vector<int> mlScoreRange;
+  int multiplayerScoreVal = 0;
+  int scoreIndex = 0;
   Ref<Label> CoinText;
   Ref<Button> ClaimBtn;
+  Ref<SceneObject> meter;
   Ref<Label> rewardedText;
+  Ref<Transform> startPos;  ///< Where the coins set out from; the gauge's own place if unset.
   Template coin;
   int maxCoinToSpawn = 7;
+  Curve animCurve;                           ///< The ease of a coin's flight.
   std::vector<Ref<SceneObject>> UIElements;  ///< The other ways off the panel.
+  std::deque<Ref<SceneObject>> coinsQ;
+  Ref<Transform> target;  ///< Where the coins go: the wallet's coin icon if unset.
+  bool isPlayingHaptics = false;
 
   void OnClickClaimButton();
-  int GetMultiplier() const { return mlScoreRange.at(zone_); }
-  void StopAnimation() { isSwinging_ = false; }
+  int GetMultiplier() const { return multiplayerScoreVal; }
+  void StopAnimation();
   void PlayHaptics(float delayAmount);
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnFrame(float dt) override;
+  void LookUp();
   void SetClaiming(bool isClaiming);
   void GiveUserReward(RewardsType reward);
   Routine CoinStream(int amount);
+  Routine Haptics(float delayAmount);
   void Report(std::string_view what) const;
 
-  float time_ = 0;
-  int direction_ = 1;
-  int zone_ = 0;
-  bool isSwinging_ = true;
   bool isRewarded_ = false;
-  Tween haptics_;
 };
 
 /// One stage of the zone meter.
@@ -50,7 +64,8 @@ class ZoneContainer : public Asset {
 
   Ref<Sprite> bgSprite;
   Ref<Sprite> fillSprite;
-  int unlockCounter = 1;
+  Environments environment{};  ///< The place that the stage stands for.
+  int unlockCounter = 1;       ///< Showings that fill it.
 };
 
 /// A picture that fills by one step at each showing, and then gives way to the next.
@@ -59,10 +74,12 @@ class ZonesController : public Component {
   static void Describe(Schema<ZonesController>& schema);
 
   std::vector<Ref<ZoneContainer>> zones;
+  int totalZones = 6;
   float fillTime = 1;
   Ref<Picture> zoneBg;
   Ref<Picture> zoneFiller;
   Ref<Picture> progressFiller;
+  Ref<ZoneContainer> curZoneObj;
 
  private:
   void OnStart() override;

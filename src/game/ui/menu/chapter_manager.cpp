@@ -23,6 +23,7 @@ void ChapterInfo::Describe(Schema<ChapterInfo>& schema) {
 }
 
 void ChapterInfo::OnEnable() {
+  Userprefs::Instance().levelPrefs.SetChapterLockStatus(0, true);
   WhileEnabled(AdsManager::rewardUser, &ChapterInfo::ChapterRewardUser);
   ShowLock();
 }

@@ -24,11 +24,12 @@ void OpenScreen(const char* name, Ref<SceneObject> screen) {
 }  // namespace
 
 void MetaButton::Describe(Schema<MetaButton>& schema) {
-  schema.RequiredFields<&MetaButton::notification, &MetaButton::notiCount>();
+  schema.RequiredFields<&MetaButton::notification, &MetaButton::notiCount, &MetaButton::Target>();
 }
 
 void MetaButton::ButtonAnimationOnPlayClick() {
-  tween::MoveAnchored(Rect::Of(Object()), tween::Axis::X, 300, 0.5f).WithEase(Ease::Linear);
+  if (const Ref<Button> button = GetComponent<Button>()) button->interactable = false;
+  tween::Move(Object(), Target->Position(), 0.5f).WithEase(Ease::Linear);
 }
 
 void MetaButton::ShowCount(int count) {
@@ -40,7 +41,8 @@ void TrophyRoadBtn::Describe(Schema<TrophyRoadBtn>& schema) {
   using Self = TrophyRoadBtn;
   schema.Extends<MetaButton>();
   schema.RequiredFields<&Self::slider, &Self::trophyParticles, &Self::trophyBtnIcon, &Self::overlayForTR>();
-  schema.Operations<&Self::OnClickTrophyRoadButton, &Self::AnimateTrophyIconWithParticles, &Self::OnFinishParticles>();
+  schema.Operations<&Self::OnClickTrophyRoadButton, &Self::CheckTRStatus, &Self::AnimateTrophyIconWithParticles,
+                    &Self::OnFinishParticles>();
 }
 
 void TrophyRoadBtn::OnStart() {
@@ -67,16 +69,18 @@ void TrophyRoadBtn::CheckTRStatus() {
   if (pending == 0 || !Userprefs::Instance().ShowMainMenu) return;
   Userprefs::SaveTrophiesToAdd(0);
   if (SharedMenuManager::Instance().IsTrophyRoadComplete()) return;
+  SetSlider();
+  const float reached = slider->Value() + pending;
   Userprefs::SaveTrophies(AddCounts(Userprefs::GetTrophies(), pending));
   ShowAfresh(trophyParticles);
-  const float reached = slider->Value() + pending;
   if (reached < slider->maxValue) {
     tween::Slide(slider, reached, 0.5f).Delay(1);
     return;
   }
   Show(overlayForTR);
   PlayEffectSound(SoundNames::CoinSpread);
-  tween::Slide(slider, slider->maxValue, 0.5f).From(0.0f).Delay(3);
+  slider->SetValue(0);
+  tween::Slide(slider, slider->maxValue, 0.5f).Delay(3);
   CallLater(4, [this] {
     OnClickTrophyRoadButton();
     Hide(overlayForTR);
@@ -96,12 +100,18 @@ void TrophyRoadBtn::OnClickTrophyRoadButton() {
 
 void AbilityBtn::Describe(Schema<AbilityBtn>& schema) {
   schema.Extends<MetaButton>();
+  schema.Fields<&AbilityBtn::canvasComp>();
   schema.Operations<&AbilityBtn::OnClickAbilityButton>();
 }
 
 void AbilityBtn::OnEnable() {
-  WhileEnabled(TR_UIManager::PanelClose, &AbilityBtn::SetNotification);
-  WhileEnabled(AbilityUIManager::PanelClosed, &AbilityBtn::SetNotification);
+  WhileEnabled(TR_UIManager::PanelClose, &AbilityBtn::AbilityNotification);
+  WhileEnabled(AbilityUIManager::PanelClosed, &AbilityBtn::AbilityNotification);
+}
+
+void AbilityBtn::AbilityNotification() {
+  if (canvasComp) canvasComp->alpha = 1;
+  SetNotification();
 }
 
 void AbilityBtn::SetNotification() {
@@ -114,6 +124,7 @@ void AbilityBtn::SetNotification() {
 
 void AbilityBtn::OnClickAbilityButton() {
   const Userprefs& prefs = Userprefs::Instance();
+  if (canvasComp) canvasComp->alpha = 0;
   prefs.PreviouslyUnlockedPowerupsCount = prefs.TotalUnlockedPowerups.Get();
   OpenScreen("Ability", SharedMenuManager::Instance().abilityPanel);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/canvas.h"
 #include "game/ui/widgets.h"
 
 namespace game {
@@ -11,6 +12,7 @@ class MetaButton : public Component {
 
   Ref<SceneObject> notification;
   Ref<Label> notiCount;
+  Ref<Transform> Target;  ///< Where it goes when the menu steps aside.
 
   void ButtonAnimationOnPlayClick();
 
@@ -45,11 +47,14 @@ class AbilityBtn : public MetaButton {
  public:
   static void Describe(Schema<AbilityBtn>& schema);
 
+  Ref<CanvasGroup> canvasComp;  ///< The button's own, off while its screen is open.
+
   void OnClickAbilityButton();
 
  private:
   void OnEnable() override;
   void OnStart() override { SetNotification(); }
+  void AbilityNotification();
   void SetNotification();
 };
 

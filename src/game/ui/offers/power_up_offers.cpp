@@ -26,6 +26,7 @@ void PowerUpOffers::Describe(Schema<PowerUpOffers>& schema) {
 
 void PowerUpOffers::Deal() {
   buttons_.clear();
+  // A choice from an earlier deal may not be on offer now, and must not be paid for or given.
   selectedPowerup_.reset();
   for (const Ref<SceneObject>& child : Object().Children()) child->Destroy();
   if (!objectivePowerUpData || objectivePowerUpData->powerups.size() < 2) {

@@ -20,7 +20,12 @@ void RetryWithPowerup::Describe(Schema<RetryWithPowerup>& schema) {
 
 void RetryWithPowerup::OnEnable() { WhileEnabled(AdsManager::rewardUser, &RetryWithPowerup::RetryReward); }
 
-void RetryWithPowerup::ShowPowerupBtns() { offers->Deal(); }
+void RetryWithPowerup::ShowPowerupBtns() { ShowRetryPowerUps(curPowerBtn); }
+
+void RetryWithPowerup::ShowRetryPowerUps(int index) {
+  curPowerBtn = index;
+  offers->Deal();
+}
 
 void RetryWithPowerup::OnClickPowerupCashBuyBtn() {
   ReportPanelEvent("FailPanel", "ClickBuyCoin");

@@ -14,8 +14,10 @@ class RetryWithPowerup : public GenericSingleton<RetryWithPowerup> {
 
   Ref<PowerUpOffers> offers;
   Ref<SceneObject> purchaseOverlay;  ///< Keeps the panel's other buttons from leaving while the coins fly.
+  int curPowerBtn = 0;               ///< Handed back to the offers each time; nothing else reads it.
 
   void ShowPowerupBtns();
+  void ShowRetryPowerUps(int index);
   void OnClickPowerupCashBuyBtn();
   void OnClickPowerupWatchAd();
   void OnCoinsEffectComplete();

@@ -41,6 +41,7 @@ void OffScreenIndicator::Describe(Schema<OffScreenIndicator>& schema) {
 }
 
 void OffScreenIndicator::OnCreate() {
+  originalScreenBoundOffset = screenBoundOffset;
   // It wakes with the HUD, which may be after some targets.
   targets_ = FindComponents<Target>();
   std::erase_if(targets_, [](const Ref<Target>& target) { return !target->IsActiveAndEnabled(); });
@@ -54,18 +55,17 @@ void OffScreenIndicator::HandleTargetStateChanged(Ref<Target> target, bool activ
 }
 
 Vec2 OffScreenIndicator::UpdateScreenBoundOffset() {
-  narrowed_ = true;
+  screenBoundOffset = kNarrowOffset;
   return ScreenBounds();
 }
 
 Vec2 OffScreenIndicator::ResetScreenBoundOffset() {
-  narrowed_ = false;
+  screenBoundOffset = originalScreenBoundOffset;
   return ScreenBounds();
 }
 
-Vec2 OffScreenIndicator::ScreenBounds() const {
-  return Screen::Size() / 2.0f * (narrowed_ ? kNarrowOffset : screenBoundOffset);
-}
+// Worked out afresh each time, so that the arrows follow a window that changes size.
+Vec2 OffScreenIndicator::ScreenBounds() const { return Screen::Size() / 2.0f * screenBoundOffset; }
 
 void OffScreenIndicator::OnLateFrame(float) {
   const Ref<Camera> camera = Camera::Main();

@@ -23,7 +23,8 @@ class OffScreenIndicator : public Component {
 
   static inline RunEvent<Ref<Target>, bool> TargetStateChanged;
 
-  float screenBoundOffset = 0.9f;  ///< How far out the arrows run, as a share of half the screen.
+  float screenBoundOffset = 0.9f;          ///< How far out the arrows run, as a share of half the screen.
+  float originalScreenBoundOffset = 0.9f;  ///< What it was made with.
 
   /// Draws the arrows in, clear of an action button, and lets them out again. Both give the new bounds.
   Vec2 UpdateScreenBoundOffset();
@@ -38,7 +39,6 @@ class OffScreenIndicator : public Component {
   Vec2 ScreenBounds() const;
 
   std::vector<Ref<Target>> targets_;
-  bool narrowed_ = false;
 };
 
 }  // namespace game

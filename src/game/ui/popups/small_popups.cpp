@@ -75,6 +75,7 @@ void RateUsPopup::Describe(Schema<RateUsPopup>& schema) {
 }
 
 void RateUsPopup::OnEnable() {
+  openUrlDelay = 0.2f;
   if (Userprefs::Instance().isRateUsDone || Userprefs::Instance().GetValue("RateUs", false))
     return Object().SetActive(false);
   ReportEvent("GamePlay:RateUsPopup:Show");
@@ -98,12 +99,15 @@ void RateUsPopup::OnClickLater() {
 
 void RateUsPopup::OnClickStar(int index) {
   ReportEvent(fmt::format("GamePlay:RateUsPopup:{}StarClicked", index));
-  for (int i = 0; i < index; ++i) Show(stars.at(i));
+  for (int i = 0; i < index; ++i) {
+    Show(stars.at(i));
+    openUrlDelay += 0.2f;
+  }
   for (const Ref<Button>& star : starsBtn) star->interactable = false;
   Hide(rateBtn, laterBtn);
   if (index > 2) {
     MarkRated();
-    return CallLater<&RateUsPopup::OpenStore>(0.2f + 0.2f * index);
+    return CallLater<&RateUsPopup::OpenStore>(openUrlDelay);
   }
   Show(UIManager::Instance().thanksForFeedbackPanel);
   Object().SetActive(false);

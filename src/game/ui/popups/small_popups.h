@@ -40,6 +40,7 @@ class RateUsPopup : public Component {
   std::vector<Ref<SceneObject>> stars;
   Ref<Button> rateBtn;
   Ref<Button> laterBtn;
+  float openUrlDelay = 0.2f;  ///< Seconds before the store opens, longer by each star that lights.
 
   void OnClickRateNow();
   void OnClickLater();
