@@ -97,7 +97,8 @@ struct ShippedLevels : support::DriveTest {
         });
       });
       if (out == std::end(kWayOut)) {
-        Do("wait 2");
+        // A full-screen ad lists no buttons, and `adOpen` tells only of some: close it as a player would.
+        if (!ErrorOf("skip-ad 3").empty()) Do("wait 2");
         continue;
       }
       const std::string choice = *std::ranges::find_if(
