@@ -24,7 +24,7 @@ void BuildModels(benchmark::State& state, const char* name, Detail detail) {
 
 const bool registered = [] {
   for (const char* name : {"Characters/Pipkin", "Characters/Grumba", "Characters/Brumley", "Characters/Nurse",
-                           "Rooms/LivingRoom", "Rooms/Kitchen"}) {
+                           "Rooms/LivingRoom", "Rooms/Kitchen", "Minigames/Flight/Tile"}) {
     for (const Detail detail : {Detail::Coarse, Detail::Fine}) {
       benchmark::RegisterBenchmark(fmt::format("BuildModels/{}/{}", name, detail).c_str(), BuildModels, name, detail)
           ->Unit(benchmark::kMillisecond);

@@ -15,6 +15,8 @@ TEST_F(PictureCommands, DrawBeforeDuringAndAfterARunAndSayWhatIsWrong) {
   for (int run = 0; run < 2; ++run) {
     std::filesystem::remove(file);
     EXPECT_GT(Do("open Test\nscreenshot " + file + "\nbench 0.1 fast")["triangles"], 20);
+    const drive::Json simulated = Do("bench 0.1 none");
+    EXPECT_TRUE(simulated.contains("simMsMean") && !simulated.contains("frameMs")) << simulated;
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
     EXPECT_THAT(ErrorOf("screenshot " + file + "/below.png"), HasSubstr("cannot be written"));
     Do("quit");

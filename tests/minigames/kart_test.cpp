@@ -112,6 +112,21 @@ TEST_F(KartRun, AHurdleSlowsTheKartToItsFloorAndItRecoversFiveSecondsLater) {
   EXPECT_FLOAT_EQ(TheKart().forwardSpeed, std::min(40.f, TheKart().maxSpeed));
 }
 
+// Each crash brings its own recovery, so two close crashes do not leave the kart at half speed.
+TEST_F(KartRun, EachHurdleRecoversFiveSecondsAfterItsOwnCrash) {
+  StartKart(R"({Crate: {from: Minigames/Kart/Crate, at: [30, 0, 0]},
+                Cone: {from: Minigames/Kart/Cone, at: [60, 0, 0]}})",
+            400);
+  WaitForGo();
+  TheKart()._score = -100;
+  Until([] { return TheKart().forwardSpeed < 21.9f; });
+  const double first = Now();
+  Until([] { return !Run().Object().Find("Test/Cone")->IsActiveSelf(); });
+  ASSERT_LT(Now() - first, 4);
+  Until([] { return TheKart().forwardSpeed > 21; });
+  EXPECT_NEAR(Now() - first, 5, 0.1);
+}
+
 TEST_F(KartRun, SwipesAndKeysChangeLanesWithinTheBounds) {
   StartKart("{}", 600);
   WaitForGo();

@@ -46,6 +46,28 @@ TEST_F(Queries, AGlancingRayFindsTheSideOfASphere) {
   EXPECT_FALSE(Physics::Raycast({{-0.41f, 0, 0}, kForward}));
 }
 
+TEST_F(Queries, ARayFindsTheSideAndTheEndsOfACapsuleLyingAcrossIt) {
+  // Its core runs from x = 0 to x = 2.
+  Spawn("{at: [1, 0, 5], CapsuleCollider: {direction: X, height: 3, radius: 0.5}}");
+  const struct {
+    float x;
+    float distance;
+    Vec3 normal;
+  } cases[] = {{0.3f, 4.5f, -kForward},
+               {1.9f, 4.5f, -kForward},
+               {-0.3f, 4.6f, {-0.6f, 0, -0.8f}},
+               {2.3f, 4.6f, {0.6f, 0, -0.8f}}};
+  for (const auto& [x, distance, normal] : cases) {
+    SCOPED_TRACE(x);
+    const RayHit hit = Physics::Raycast({{x, 0, 0}, kForward}).value();
+    EXPECT_NEAR(hit.distance, distance, 0.002f);
+    EXPECT_THAT(hit.normal, IsNear(normal, 0.01f));
+  }
+  EXPECT_FALSE(Physics::Raycast({{-0.51f, 0, 0}, kForward}));
+  EXPECT_FALSE(Physics::Raycast({{1, 0.51f, 0}, kForward}));
+  EXPECT_NEAR(Physics::Raycast({{-5, 0.3f, 5}, kRight}).value().distance, 4.6f, 0.002f) << "along its core";
+}
+
 TEST_F(Queries, FiltersChooseAmongHitsThatComeNearestFirst) {
   const Ref<SceneObject> row = Spawn(R"(
 children:

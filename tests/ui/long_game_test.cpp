@@ -1,6 +1,7 @@
 #include "game/progression/quests/quests_manager.h"
 #include "game/progression/quests/quests_ui_manager.h"
 #include "game/progression/rewards/tr_reward_manager.h"
+#include "game/progression/rewards/tr_ui_manager.h"
 #include "interface_fixture.h"
 
 namespace {
@@ -49,6 +50,22 @@ TEST_F(LongGame, WinsLeadAlongTheTrophyRoadWhichPaysEachStopOnceAndKeepsIt) {
   EXPECT_EQ(Userprefs::GetCurrency(), 50 + 100 + 150);
   EXPECT_EQ(Userprefs::GetGems(), 10);
   EXPECT_TRUE(Prefs().IsPowerUpUnlocked(PowerUps::Sprint));
+}
+
+TEST_F(LongGame, AStopBecomesClaimableWhenTheTrophiesReachItAndNotBefore) {
+  // The road's stops need 16, 34, 55, 78 ... 750 trophies.
+  for (const auto& [trophies, reached] : {std::pair(0, 0), {15, 0}, {16, 1}, {33, 1}, {34, 2}, {77, 3}, {750, 23}}) {
+    Do(fmt::format("set-pref Trophies int {}", trophies));
+    Launch();
+    Do("tap OnClickTrophyRoadButton\nwait 1");
+    const std::vector<Ref<TR_RewardUI>>& slots = TR_UIManager::Instance().road->Slots();
+    ASSERT_EQ(slots.size(), 23u);
+    for (int stop = 0; stop < std::ssize(slots); ++stop)
+      EXPECT_EQ(slots[stop]->GetClaimableStatus(), stop < reached) << trophies << " trophies, stop " << stop;
+    const std::vector<std::string> lines = Do("log")["lines"];
+    EXPECT_EQ(std::ranges::count(lines, "Trophies >> Slider = -1"), trophies == 750) << trophies;
+    Do("quit");
+  }
 }
 
 TEST_F(LongGame, ChestsOpenInTurnAndOneLeftHalfOpenIsPaidAfterARestart) {

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "drive/bot/bot.h"
 #include "drive/commands.h"
 #include "engine/render/gl/state.h"
@@ -53,10 +55,14 @@ void DrawAndFinish() {
 
 void Bench(Call& call) {
   const long frames = std::max(std::lround(call.Seconds(0) / Driver::kFrameSeconds), 1L);
+  const bool draws = call.words[1] != "none";  // Without drawing, only the simulation is timed.
   call.driver.App();
-  call.driver.NeedGraphics();
-  Graphics::SetQuality(app::ParseQuality(call.words[1]));
-  const double firstMs = Milliseconds(DrawAndFinish);  // It builds the meshes and shaders.
+  double firstMs = 0;
+  if (draws) {
+    call.driver.NeedGraphics();
+    Graphics::SetQuality(app::ParseQuality(call.words[1]));
+    firstMs = Milliseconds(DrawAndFinish);  // It builds the meshes and shaders.
+  }
 
   std::vector<double> simMs;
   std::vector<double> frameMs;
@@ -66,20 +72,25 @@ void Bench(Call& call) {
     if (Bot::IsLevelRunning()) bot.Act();
     simMs.push_back(Milliseconds([&] { call.driver.Frame(); }));
     if (!call.driver.IsRunning()) Fail("the app has quit");
-    frameMs.push_back(simMs.back() + Milliseconds(DrawAndFinish));
+    frameMs.push_back(simMs.back() + (draws ? Milliseconds(DrawAndFinish) : 0));
     const gl::DrawCount& drawn = gl::DrawCount::Current();
     most = {std::max(most.calls, drawn.calls), std::max(most.triangles, drawn.triangles)};
   }
+  const double simMsMean = std::accumulate(simMs.begin(), simMs.end(), 0.0) / simMs.size();
   call.answer.update({{"simMs", Percentile(simMs, 50)},
-                      {"frameMs", Percentile(frameMs, 50)},
+                      {"simMsMean", std::round(simMsMean * 1000) / 1000},
+                      {"simMsMax", Percentile(simMs, 100)}});
+  if (!draws) return;
+  call.answer.update({{"frameMs", Percentile(frameMs, 50)},
                       {"frameMsP99", Percentile(frameMs, 99)},
+                      {"frameMsMax", Percentile(frameMs, 100)},
                       {"drawCalls", most.calls},
                       {"triangles", most.triangles},
                       {"firstFrameMs", std::round(firstMs)}});
 }
 
 const Commands commands{
-    {"screenshot FILE", Screenshot}, {"film FILE COUNT SECONDS", Film}, {"bench SECONDS fast|full", Bench}};
+    {"screenshot FILE", Screenshot}, {"film FILE COUNT SECONDS", Film}, {"bench SECONDS fast|full|none", Bench}};
 
 }  // namespace
 }  // namespace drive

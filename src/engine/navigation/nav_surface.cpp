@@ -15,6 +15,8 @@ void NavSurface::Describe(Schema<NavSurface>& schema) { schema.Fields<&NavSurfac
 
 void NavSurface::Rebuild() { navigation::World::Current().Outdate(); }
 
+void NavSurface::BuildNow() { navigation::World::Current().FreshMap(); }
+
 std::vector<Ref<Collider>> NavSurface::Scenery() const {
   std::vector<Ref<Collider>> colliders = Object().GetComponentsInChildren<Collider>();
   std::erase_if(colliders, [&](const Ref<Collider>& collider) {

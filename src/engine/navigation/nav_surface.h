@@ -15,6 +15,10 @@ class NavSurface : public Component {
   /// Call it after changing the scenery, if agents are to know.
   static void Rebuild();
 
+  /// Builds the mesh at once if it is outdated, rather than when the first agent walks, which can be in the middle of
+  /// play: a level calls it while its loading screen is still up.
+  static void BuildNow();
+
   std::vector<Ref<Collider>> Scenery() const;
 
  private:

@@ -49,8 +49,8 @@ class Userprefs {
   bool canSetNotifications = true;
   int playerLives = 1;
   int levelCompletedCount = 0;
-  int failAdCount = 0;  ///< Retry interstitials since the no-ads offer last opened by itself.
-  int LastClickedAdTRItem = -1;
+  int failAdCount = 0;                 ///< Retry interstitials since the no-ads offer last opened by itself.
+  int lastClickedRewardAdTRItem = -1;  ///< The trophy-road stop whose bonus video was asked for last.
   std::string CurrentPowerup = "None";
 
   /// On a first launch, skips the menu if the remote settings say so.

@@ -177,6 +177,7 @@ class LevelsManager : public GenericSingleton<LevelsManager> {
   Routine ForwardBtnDelay();
   void SpawnPets();
   void SpawnTrail();
+  void PrepareStartOfPlay() const;
   void LevelCompletion();
   void AdvanceTask();
   bool StartEndMiniGame();

@@ -68,7 +68,11 @@ void StoreNotReadyValues(Userprefs& prefs) {
 
 }  // namespace
 
-void GAManager::Describe(Schema<GAManager>& schema) { schema.Fields<&GAManager::adRemote>(); }
+void GAManager::Describe(Schema<GAManager>& schema) {
+  using Self = GAManager;
+  schema.Fields<&Self::remoteKey, &Self::powerUpUIKey, &Self::levelSequenceKey, &Self::playBtnValue,
+                &Self::difficultyKey, &Self::playFrstLaunch, &Self::adRemote>();
+}
 
 GAManager& GAManager::Instance() {
   if (!*instance_) SceneObject::Create("GAManager")->AddComponent<GAManager>();

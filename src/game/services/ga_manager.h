@@ -16,6 +16,13 @@ class GAManager : public Component {
   /// Makes one if there is none.
   static GAManager& Instance();
 
+  // Names that content may keep beside the facade; no rule reads them.
+  std::string remoteKey;
+  std::string powerUpUIKey;
+  std::string levelSequenceKey;
+  std::string playBtnValue;
+  std::string difficultyKey;
+  std::string playFrstLaunch;
   Ref<AdsRemoteData> adRemote;
 
   void InitGA();

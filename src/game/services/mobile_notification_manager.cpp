@@ -21,7 +21,9 @@ constexpr std::chrono::hours kInterval{12};
 }  // namespace
 
 void MobileNotificationManager::Describe(Schema<MobileNotificationManager>& schema) {
-  schema.RequiredFields<&MobileNotificationManager::messages>();
+  using Self = MobileNotificationManager;
+  schema.RequiredFields<&Self::messages>();
+  schema.Fields<&Self::ContentMessages, &Self::SkinsMessages>();
 }
 
 void MobileNotificationManager::OnStart() {

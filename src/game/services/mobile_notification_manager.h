@@ -10,7 +10,10 @@ class MobileNotificationManager : public GenericSingleton<MobileNotificationMana
  public:
   static void Describe(Schema<MobileNotificationManager>& schema);
 
-  std::vector<std::string> messages;
+  std::vector<std::string> messages;  ///< One of them is the reminder's text.
+  // Texts that content may keep for reminders of new content and skins; nothing sends them.
+  std::vector<std::string> ContentMessages;
+  std::vector<std::string> SkinsMessages;
 
   /// Acts once a run, as soon as it is called with consent settled and the permission granted.
   void SetDefaultNotification();

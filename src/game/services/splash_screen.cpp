@@ -13,7 +13,7 @@ const Registered<SplashScreen> registered;
 
 void SplashScreen::Describe(Schema<SplashScreen>& schema) {
   using Self = SplashScreen;
-  schema.Fields<&Self::splashWaitTime, &Self::runAnimator>();
+  schema.Fields<&Self::loading, &Self::splashWaitTime, &Self::runAnimator>();
   schema.RequiredFields<&Self::filler, &Self::runSpriteRect, &Self::targetRect, &Self::initialRect>();
   schema.Operations<&Self::LoadGame>();
 }

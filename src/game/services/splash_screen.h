@@ -11,6 +11,7 @@ class SplashScreen : public Component {
   static void Describe(Schema<SplashScreen>& schema);
 
   Ref<Picture> filler;
+  Ref<SceneObject> loading;  ///< Content's own; the bar does without it.
   float splashWaitTime = 3;
   Ref<Animator> runAnimator;
   Ref<Rect> runSpriteRect;

@@ -39,7 +39,7 @@ std::optional<Impact> CastAtShape(const Piece& moving, const Bounds& bounds, Vec
   return first;
 }
 
-/// Nearly every ray of a vision cone comes here, so it is worked out directly.
+/// Nearly every ray of a vision cone comes here or to RayAtRound, so they are worked out directly.
 std::optional<Impact> RayAtBox(Vec3 origin, Vec3 travel, const Shape& box) {
   const Vec3 from = box.pose.ToLocal(origin);
   const Vec3 along = glm::conjugate(box.pose.rotation) * travel;
@@ -81,6 +81,50 @@ std::optional<Impact> RayAtMesh(Vec3 origin, Vec3 travel, const Shape& mesh) {
   return Impact{share, origin + travel * share, mesh.pose.rotation * *callback.normal};
 }
 
+/// The first share of `travel` at which a ray from `from` meets a ball round the origin, if it does.
+std::optional<float> RayAtBall(Vec3 from, Vec3 along, float radius) {
+  const float a = glm::dot(along, along);
+  const float b = glm::dot(along, from);
+  const float discriminant = b * b - a * (glm::dot(from, from) - radius * radius);
+  if (a == 0 || discriminant < 0) return std::nullopt;
+  const float share = (-b - std::sqrt(discriminant)) / a;
+  return share >= 0 && share <= 1 ? std::optional(share) : std::nullopt;
+}
+
+/// The same for a ball or a capsule, whose core runs from -reach to reach, from a point outside it.
+std::optional<Impact> RayAtRound(Vec3 origin, Vec3 travel, const Shape& round) {
+  const Vec3 from = round.pose.ToLocal(origin);
+  const Vec3 along = glm::conjugate(round.pose.rotation) * travel;
+  const Vec3 core = 2.0f * round.form.reach;
+  const float radius = round.form.radius;
+  std::optional<float> first;
+  const auto consider = [&](std::optional<float> share) {
+    if (share && (!first || *share < *first)) first = share;
+  };
+  consider(RayAtBall(from - round.form.reach, along, radius));
+  consider(RayAtBall(from + round.form.reach, along, radius));
+
+  // The side of the capsule: the cylinder round its core, between its ends.
+  const Vec3 fromStart = from + round.form.reach;
+  const float coreSquared = glm::dot(core, core);
+  const float coreAlong = glm::dot(core, along);
+  const float coreFrom = glm::dot(core, fromStart);
+  const float a = coreSquared * glm::dot(along, along) - coreAlong * coreAlong;
+  const float b = coreSquared * glm::dot(along, fromStart) - coreFrom * coreAlong;
+  const float c = coreSquared * (glm::dot(fromStart, fromStart) - radius * radius) - coreFrom * coreFrom;
+  if (const float discriminant = b * b - a * c; coreSquared > 0 && a > 0 && discriminant >= 0) {
+    const float share = (-b - std::sqrt(discriminant)) / a;
+    const float onCore = coreFrom + share * coreAlong;
+    if (share >= 0 && share <= 1 && onCore > 0 && onCore < coreSquared) consider(share);
+  }
+  if (!first) return std::nullopt;
+
+  const Vec3 point = from + along * *first;
+  const float onCore = coreSquared > 0 ? Clamp01(glm::dot(point + round.form.reach, core) / coreSquared) : 0;
+  const Vec3 normal = Normalized(point - (core * onCore - round.form.reach));
+  return Impact{*first, origin + travel * *first, round.pose.rotation * normal};
+}
+
 }  // namespace
 
 std::optional<Impact> CastShape(const Shape& moving, Vec3 start, Vec3 travel, const Shape& still) {
@@ -93,6 +137,7 @@ std::optional<Impact> CastSphere(Vec3 origin, float radius, Vec3 travel, const S
   if (radius == 0 && still.form.kind == Form::Kind::Box) return RayAtBox(origin, travel, still);
   if (radius == 0 && still.form.kind == Form::Kind::Mesh) return RayAtMesh(origin, travel, still);
   if (still.form.kind == Form::Kind::Round && ReachesSphere(still, origin, radius)) return std::nullopt;
+  if (radius == 0 && still.form.kind == Form::Kind::Round) return RayAtRound(origin, travel, still);
   const btSphereShape sphere(radius);
   return CastAtShape(PieceAt(sphere, origin), Bounds::Around(origin, Vec3(2 * radius)), travel, still);
 }

@@ -1,5 +1,7 @@
 #include "engine/render/canvas/sprite_baker.h"
 
+#include <thread>
+
 #include "engine/render/canvas/font.h"
 #include "engine/render/canvas/silhouette.h"
 #include "engine/render/studio.h"
@@ -12,6 +14,8 @@ using Shape = SpriteLayer::Shape;
 constexpr float kMaxPixels = 560'000;
 constexpr float kMaxSide = 2000;
 constexpr int kMaxNesting = 8;
+constexpr int kPixelsPerThread = 16'384;
+constexpr int kMostThreads = 8;
 
 Bitmap Bake(const Sprite& sprite, Vec2 size, float pixelsPerUnit, int nesting);
 
@@ -167,17 +171,32 @@ Area Reach(const SpriteLayer& layer, Vec2 spriteSize) {
   return reach.Transformed(PlaceOf(layer, spriteSize));
 }
 
+/// Calls `paintRow` for each row, from several threads when there are enough pixels that a panel would otherwise keep
+/// a frame waiting. Each row is left to one thread.
+void ForEachRow(int first, int end, int width, const std::function<void(int)>& paintRow) {
+  const int cores = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+  const int threads = std::clamp((end - first) * width / kPixelsPerThread, 1, std::min(kMostThreads, cores));
+  std::vector<std::jthread> helpers;
+  for (int thread = 1; thread < threads; ++thread) {
+    helpers.emplace_back([&, thread] {
+      for (int y = first + thread; y < end; y += threads) paintRow(y);
+    });
+  }
+  for (int y = first; y < end; y += threads) paintRow(y);
+}
+
+/// `shader` is called from several threads at once.
 void Paint(Bitmap& bitmap, const SpriteLayer& layer, Vec2 spriteSize, const auto& shader) {
   const Vec2 pixel = bitmap.area.Size() / Vec2(bitmap.size);
   const Area reach = Reach(layer, spriteSize);
   const glm::ivec2 first = glm::max(glm::ivec2((reach.min - bitmap.area.min) / pixel) - 1, 0);
   const glm::ivec2 end = glm::min(glm::ivec2((reach.max - bitmap.area.min) / pixel) + 2, bitmap.size);
   const Mat3 toLayer = glm::inverse(PlaceOf(layer, spriteSize));
-  for (int y = first.y; y < end.y; ++y) {
+  ForEachRow(first.y, end.y, end.x - first.x, [&](int y) {
     for (int x = first.x; x < end.x; ++x) {
       bitmap.Blend(x, y, shader(Apply(toLayer, bitmap.area.min + (Vec2(x, y) + 0.5f) * pixel)));
     }
-  }
+  });
 }
 
 Bitmap Bake(const Sprite& sprite, Vec2 size, float pixelsPerUnit, int nesting) {

@@ -96,6 +96,21 @@ glm::ivec2 CellOf(ParticleShape sprite) {
   return {static_cast<int>(sprite) % kCellsASide, static_cast<int>(sprite) / kCellsASide};
 }
 
+/// Each pixel the mean of four.
+Image Halved(const Image& image) {
+  Image half(glm::max(image.Size() / 2, 1));
+  for (int y = 0; y < half.Size().y; ++y) {
+    for (int x = 0; x < half.Size().x; ++x) {
+      glm::uvec4 sum(0);
+      for (const glm::ivec2& step : {glm::ivec2(0, 0), glm::ivec2(1, 0), glm::ivec2(0, 1), glm::ivec2(1, 1)}) {
+        sum += glm::uvec4(image.At(glm::min(glm::ivec2(x, y) * 2 + step, image.Size() - 1)));
+      }
+      half.At({x, y}) = (sum + 2u) / 4u;
+    }
+  }
+  return half;
+}
+
 gl::Texture Paint() {
   Image atlas(glm::ivec2(kCellsASide * kCellPixels));
   for (const ParticleShape sprite : EnumValues<ParticleShape>()) {
@@ -106,7 +121,10 @@ gl::Texture Paint() {
     }
   }
   gl::Texture texture(atlas.Size(), gl::Texture::Format::Rgba, &atlas.At({0, 0}));
-  texture.MakeMipmaps();
+  for (int level = 1; atlas.Size() != glm::ivec2(1); ++level) {
+    atlas = Halved(atlas);
+    texture.SetMipmap(level, &atlas.At({0, 0}));
+  }
   return texture;
 }
 

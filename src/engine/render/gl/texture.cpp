@@ -43,6 +43,14 @@ void Texture::MakeMipmaps() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
+void Texture::SetMipmap(int level, const void* pixels) {
+  const Layout layout = LayoutOf(format_);
+  const glm::ivec2 size = glm::max(size_ >> level, 1);
+  Bind();
+  glTexImage2D(GL_TEXTURE_2D, level, layout.stored, size.x, size.y, 0, layout.channels, layout.type, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
 void Texture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, Id());

@@ -26,6 +26,10 @@ class Texture {
   /// Keeps it smooth when it is shown much smaller. Call it again after each change.
   void MakeMipmaps();
 
+  /// The same from smaller copies made elsewhere, which a software rasteriser does far sooner for its first texture:
+  /// level 1 is half the size, and every level down to 1 by 1 is needed.
+  void SetMipmap(int level, const void* pixels);
+
   void Bind(int unit = 0) const;
 
  private:

@@ -8,6 +8,8 @@ namespace {
 
 const Registered<PetSpawner> registered;
 
+std::string PetName(int index) { return fmt::format("Pets/{}", index); }
+
 }  // namespace
 
 void PetSpawner::Describe(Schema<PetSpawner>& schema) { schema.Fields<&PetSpawner::spawnPoints>(); }
@@ -19,10 +21,14 @@ void PetSpawner::SpawnPet() {
   Userprefs& prefs = Userprefs::Instance();
   const int index = prefs.PetIndex;
   prefs.PetIndex = (index + 1) % LevelsManager::Instance().totalPets;
-  obj_ = Instantiate(fmt::format("Pets/{}", index), Object());
+  obj_ = Instantiate(PetName(index), Object());
   obj_->SetPosition(Random::Game().Pick(spawnPoints)->Position());
 }
 
 void PetSpawner::RespawnPet() { SetActiveIfSet(obj_, true); }
+
+void PetSpawner::PrepareNextPet() const {
+  if (!spawnPoints.empty()) Template(PetName(Userprefs::Instance().PetIndex)).Build();
+}
 
 }  // namespace game

@@ -14,6 +14,10 @@ class PetSpawner : public Component {
   void SpawnPet();
   void RespawnPet();
 
+  /// Reads the content of the pet that SpawnPet brings next, without bringing it, so that it costs the start of play
+  /// no frame.
+  void PrepareNextPet() const;
+
  private:
   void OnEnable() override;
 

@@ -1,3 +1,4 @@
+#include "engine/navigation/nav_surface.h"
 #include "engine/ui/controls/button.h"
 #include "game/ai/followers/ai_minion_spawner.h"
 #include "game/ai/pets/pet_spawner.h"
@@ -144,6 +145,12 @@ void LevelsManager::SpawnPets() {
     std::erase_if(_petSpawner->spawnPoints, [&](Ref<Transform> spot) { return IsNeeded(*curLevel, spot->Position()); });
   if (!IsEveryNthLevel(petLevelRepeat)) return CallLater<&LevelsManager::SpawnTrail>(0);
   if (_petSpawner) _petSpawner->SpawnPet();
+}
+
+/// What the start of play needs, worked out while the loading screen is still up: the grown-ups' paths and the pet.
+void LevelsManager::PrepareStartOfPlay() const {
+  NavSurface::BuildNow();
+  if (_petSpawner && IsEveryNthLevel(petLevelRepeat)) _petSpawner->PrepareNextPet();
 }
 
 void LevelsManager::SpawnTrail() {

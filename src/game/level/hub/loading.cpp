@@ -68,6 +68,7 @@ Routine LevelsManager::Set() {
   playerCustomize->ApplyCustomizationOnStart();
   EnablePlayerObject();
   if (!curLevel->useDefaultCamSettings) CameraController::Instance().AssignLevelCamValues(curLevel->initialCamValue);
+  PrepareStartOfPlay();
 
   Userprefs& prefs = Userprefs::Instance();
   if (!prefs.ShowMainMenu) TapToPlay();

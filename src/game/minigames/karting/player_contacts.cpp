@@ -71,7 +71,6 @@ void PlayerController::Finish() {
 void PlayerController::HitHurdle(Collider& hurdle) {
   Crash(hurdle);
   SetMoveSpeed(kHurdleSlowdown);
-  CancelCall<&PlayerController::ResetSpeedAfterHurdle>();
   CallLater<&PlayerController::ResetSpeedAfterHurdle>(kHurdleSeconds);
 }
 

@@ -41,8 +41,9 @@ void XPChestRewardManager::Describe(Schema<XPChestRewardManager>& schema) {
                         &Self::ChestBox, &Self::chestTargetPosition, &Self::burstParticle, &Self::confettiEffect,
                         &Self::FadingImage, &Self::coinBurst, &Self::gemBurst, &Self::LevelUpHeading, &Self::Glow_Bg,
                         &Self::imageToFade>();
-  schema.Fields<&Self::powerup_SO, &Self::ability_SO, &Self::LevelUpHeadingPosition, &Self::moveDuration,
-                &Self::easeType, &Self::fadeDuration_BG, &Self::chestScale>();
+  schema.Fields<&Self::powerup_SO, &Self::ability_SO, &Self::shakeDuration, &Self::shakeStrength, &Self::shakeVibrato,
+                &Self::LevelUpHeadingPosition, &Self::moveDuration, &Self::easeType, &Self::fadeDuration_BG,
+                &Self::chestScale>();
   schema.Operations<&Self::OnClickOpenChest, &Self::OnClickClaimBtn>();
 }
 
@@ -70,7 +71,8 @@ void XPChestRewardManager::OnEnable() {
   Show(openChestBtn, ChestBox, counterText->Object().Parent());
   Hide(claimChestBtn, burstParticle);
   Rect::Of(*ChestBox).SetAnchoredPosition(Vec2(0));
-  shake_ = tween::Shake(ChestBox, tween::Property::Rotation, {0, 0, 5}, 5).Loops(Tween::kForever, LoopType::Yoyo);
+  shake_ = tween::Shake(ChestBox, tween::Property::Rotation, {0, 0, shakeStrength}, shakeDuration, shakeVibrato)
+               .Loops(Tween::kForever, LoopType::Yoyo);
   PlayIntro();
 }
 
@@ -184,6 +186,7 @@ int XPChestRewardManager::AmountOf(Card kind) const {
 void XPChestRewardManager::FillCard(Chest_RewardUI& card, Card kind) const {
   if (kind == Card::Gems) card.SetUI(gem_SO->GetSprite(), std::to_string(AmountOf(kind)));
   if (kind == Card::Coins) card.SetUI(coin_SO->GetSprite(), std::to_string(AmountOf(kind)));
+  // A power-up's card reads the catalogue's name for it, which is written for players, not the kind's own word.
   if (kind == Card::Powerups)
     card.SetUI(powerup_SO->GetSprite(index_),
                PowerupsStatus_SO::powerups().RowOf(powerup_SO->GetPowerUpType(index_)).name);

@@ -51,6 +51,9 @@ class XPChestRewardManager : public Component {
   Ref<SceneObject> chapterUnlockPopup;
   Ref<SceneObject> chapterCardTarget;
   Ref<Animator> chestAnimator;
+  float shakeDuration = 5;  ///< The chest's idle rocking, while it waits for a tap.
+  float shakeStrength = 5;  ///< Degrees.
+  int shakeVibrato = 10;
   Ref<SceneObject> ChestBox;
   Ref<SceneObject> chestTargetPosition;
   Ref<PanelParticles> burstParticle;

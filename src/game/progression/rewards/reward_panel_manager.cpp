@@ -20,7 +20,13 @@ void RewardCollectionItem::Describe(Schema<RewardCollectionItem>& schema) {
   schema.RequiredFields<&RewardCollectionItem::rewardSprite, &RewardCollectionItem::rewardAmount>();
 }
 
+void RewardCollectionItem::InitItem(RewardData item) {
+  rewardType = item.rewardType;
+  InitItem(TRRewardManager::Instance().GetSprite(item), AmountOf(item));
+}
+
 void RewardCollectionItem::InitItem(Ref<Sprite> picture, int count) {
+  amount = count;
   rewardSprite->sprite = picture;
   rewardAmount->text = std::to_string(count);
   SetShown(count >= 2, rewardAmount);
@@ -41,9 +47,7 @@ void RewardPanelManager::DisplayReward(std::vector<RewardData> rList, std::funct
   Show(okBtn);
   for (int i = 0; const RewardData reward : rewardsList_) {
     const Template& cell = reward.rewardType == TR_RewardTypes::Env ? envPrefabToSpawn : itemPrefabToSpawn;
-    Instantiate(cell, Row.at(i++ < 2 ? 0 : 1))
-        ->GetComponent<RewardCollectionItem>()
-        ->InitItem(TRRewardManager::Instance().GetSprite(reward), AmountOf(reward));
+    Instantiate(cell, Row.at(i++ < 2 ? 0 : 1))->GetComponent<RewardCollectionItem>()->InitItem(reward);
     if (!IsCurrency(reward.rewardType)) continue;
     Show(reward.rewardType == TR_RewardTypes::Coins ? CoinBanner : GemBanner);
     ShowWallet(true);

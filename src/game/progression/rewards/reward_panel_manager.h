@@ -11,7 +11,10 @@ class RewardCollectionItem : public Component {
 
   Ref<Picture> rewardSprite;
   Ref<Label> rewardAmount;
+  TR_RewardTypes rewardType = TR_RewardTypes::None;
+  int amount = 0;
 
+  void InitItem(RewardData item);
   void InitItem(Ref<Sprite> picture, int count);
 };
 

@@ -36,7 +36,7 @@ void TR_RewardUI::InitBaseVars(const ObjectForUI& obj, TR_Items item, RewardEcon
 void TR_RewardUI::SetSlider(int maxSliderVal) {
   Hide(normalSlider, envSlider);
   if (isLastReward) return;
-  sliderInUse = isNextEnvReward ? envSlider : normalSlider;
+  sliderInUse = LeadsToPlace() ? envSlider : normalSlider;
   sliderInUse->maxValue = maxSliderVal;
   Show(sliderInUse);
 }
@@ -133,14 +133,14 @@ void TR_ItemRewardUI::ShowBonus(bool isReached) {
 void TR_ItemRewardUI::OnClickWatchAd() {
   if (!IsCurrency(rewardedItem_.rewardType)) return Hide(watchAdBtn);
   getReward_ = true;
-  Userprefs::Instance().LastClickedAdTRItem = adEconomyIndex_;
+  Userprefs::Instance().lastClickedRewardAdTRItem = adEconomyIndex_;
   ReportEvent("TrophyRoad:ClaimAd:ClickWatchAd");
   AskForVideo(RewardsType::TrophyRoadReward);
 }
 
 void TR_ItemRewardUI::OnReward(RewardsType reward) {
   Userprefs& prefs = Userprefs::Instance();
-  if (reward != RewardsType::TrophyRoadReward || prefs.LastClickedAdTRItem != adEconomyIndex_) return;
+  if (reward != RewardsType::TrophyRoadReward || prefs.lastClickedRewardAdTRItem != adEconomyIndex_) return;
   if (!std::exchange(getReward_, false)) return;
   const auto [type, amount] = rewardedItem_;
   ReportEvent(fmt::format("TrophyRoad:ClaimAd:RewardClaimed:{}{}", type, amount));

@@ -55,6 +55,9 @@ class TR_RewardUI : public Component {
   RewardData reward_;
 
  private:
+  /// Whether the bar to the next slot is the one for a new place.
+  virtual bool LeadsToPlace() const { return isNextEnvReward; }
+
   RewardEconomyType road_{};
   bool wasInView_ = false;
 };
@@ -86,8 +89,11 @@ class TR_ItemRewardUI : public TR_RewardUI {
   bool getReward_ = false;
 };
 
-/// A new place.
-class TR_EnvRewardUI : public TR_RewardUI {};
+/// A new place. The bar that leaves it is the ordinary one, whatever comes next.
+class TR_EnvRewardUI : public TR_RewardUI {
+ private:
+  bool LeadsToPlace() const override { return false; }
+};
 
 /// A chest, which opens by itself when the road gets there.
 class TR_XPRewardUI : public TR_RewardUI {

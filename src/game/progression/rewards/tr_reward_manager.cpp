@@ -11,11 +11,6 @@ using enum TR_RewardTypes;
 
 const Registered<TrophyRoadEconomy, TRRewardManager> registered;
 
-template <class T>
-void Load(Ref<T>& definition, const char* name) {
-  definition = Content::Load<T>(fmt::format("Economy/TrophyRoad/{}", name));
-}
-
 }  // namespace
 
 void TR_Items::Describe(Schema<TR_Items>& schema) {
@@ -55,12 +50,15 @@ void TrophyRoadEconomy::ChangeTrophiesAmountPerItem() {
 }
 
 void TRRewardManager::LoadSOFromResources() {
-  Load(coinReward_, "Coin");
-  Load(gemReward_, "Gem");
-  Load(envReward_, "Env");
-  Load(chestReward_, "Chest");
-  Load(powerupReward_, "Powerup");
-  Load(xpReward_, "XP");
+  const auto load = [this]<class T>(Ref<T>& definition, const char* name) {
+    definition = Content::Load<T>(SOpath + name);
+  };
+  load(coinReward_, "Coin");
+  load(gemReward_, "Gem");
+  load(envReward_, "Env");
+  load(chestReward_, "Chest");
+  load(powerupReward_, "Powerup");
+  load(xpReward_, "XP");
   ResetRewardAssets();
 }
 

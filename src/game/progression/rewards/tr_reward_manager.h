@@ -48,6 +48,8 @@ class TrophyRoadEconomy : public Asset {
 /// Answers questions about the trophy road.
 class TRRewardManager : public GenericSingleton<TRRewardManager> {
  public:
+  std::string SOpath = "Economy/TrophyRoad/";  ///< Where the road's six definitions are, each named for its kind.
+
   void LoadSOFromResources();
   void ResetRewardAssets();
 

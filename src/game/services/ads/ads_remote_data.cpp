@@ -14,7 +14,8 @@ void AdsRemoteData::Describe(Schema<AdsRemoteData>& schema) {
   schema.Fields<&Self::IAD_DELAY_KEY, &Self::IAD_COMPLETELVL_SHOW_PLACEMENT_KEY, &Self::IAD_FAILLVL_SHOW_PLACEMENT_KEY,
                 &Self::APP_OPEN_FIRST_LAUNCH_KEY, &Self::APP_OPEN_AVOID_KEY, &Self::APP_OPEN_AD_KEY,
                 &Self::IAD_REMOVE_BANNER_KEY, &Self::CP_CAN_SHOW, &Self::NOAD_OFFER_TIME, &Self::IAD_LOADING_AD,
-                &Self::BANNER_AD_KEY, &Self::NOAD_POPUP_REPEAT, &Self::maxPlayerLives>();
+                &Self::BANNER_AD_KEY, &Self::NOAD_POPUP_REPEAT, &Self::maxPlayerLives, &Self::noAdsFirstNumber,
+                &Self::noAdsIntervalNumber>();
 }
 
 void AdsRemoteData::OnStart() { Log::Info("OT >> Calling Start Ads Remote"); }

@@ -26,6 +26,10 @@ class AdsRemoteData : public Component {
   std::string NOAD_POPUP_REPEAT = "noAdInterval";
   std::string maxPlayerLives = "maxLives";
 
+  // Numbers of the no-ads offers that content may set; no ad rule reads them.
+  int noAdsFirstNumber = 5;
+  int noAdsIntervalNumber = 5;
+
   bool CanShowIAds() const { return GetTimeIntervalCheck(); }
   bool GetTimeIntervalCheck() const;
   bool CanShowAppOpen() const;

@@ -5,6 +5,7 @@
 #include "game/core/load_screen_manager.h"
 #include "game/core/userprefs.h"
 #include "game/services/ga_manager.h"
+#include "game/services/splash_screen.h"
 
 namespace game {
 namespace {
@@ -16,6 +17,7 @@ const Registered<ConsentPopupEventistener, WithdrawConsent> registered;
 void ConsentPopupEventistener::Describe(Schema<ConsentPopupEventistener>& schema) {
   using Self = ConsentPopupEventistener;
   schema.RequiredFields<&Self::PluginsObj>();
+  schema.Fields<&Self::Splash>();
   schema.Operations<&Self::OnClickTermsOfServiceButton, &Self::OnClickPrivacyPolicyButton,
                     &Self::OnClickAcceptTermsButton>();
 }
