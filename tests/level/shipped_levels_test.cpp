@@ -55,7 +55,62 @@ TEST(ShippedLevelContent, PlaysEveryPrankItemAndStandsInEveryLayout) {
   EXPECT_THAT(layouts, testing::ContainerEq(MemberNames<Environments>()));
 }
 
-using ShippedLevels = support::DriveTest;
+/// What gets a player out of wherever a monkey left the game, most wanted first; never what costs or leaves it.
+constexpr std::string_view kWayOut[] = {"CloseAd",  "Cross", "Close",  "Back",   "Home", "Resume",
+                                        "NoThanks", "Later", "NotNow", "LoseIt", "Skip", "Ok",
+                                        "Continue", "Next",  "Claim",  "Collect"};
+constexpr std::string_view kCosts[] = {"WatchAd", "ClickAd", "2X", "Buy", "Download", "Plus", "Cash", "RateNow"};
+
+struct ShippedLevels : support::DriveTest {
+  std::vector<std::string> Operations() {
+    const drive::Json shown = Do("buttons");
+    std::vector<std::string> operations;
+    for (const drive::Json& button : shown["buttons"]) {
+      for (const drive::Json& operation : button["operations"]) operations.push_back(operation);
+    }
+    return operations;
+  }
+
+  /// Taps its way to the menu's play button or into a level, within a bounded number of steps, and wins there.
+  void GetOutAndWin() {
+    std::vector<std::string> tapped;
+    for (int step = 0; step < 40; ++step) {
+      const drive::Json state = Do("state");
+      if (state["adOpen"] == true) {
+        Do("skip-ad 10");
+        continue;
+      }
+      const std::vector<std::string> operations = Operations();
+      const auto has = [&](std::string_view operation) { return std::ranges::count(operations, operation) > 0; };
+      const bool inLevel = !state["levelName"].is_null() && (has("OnClickPauseBtn") || has("FadeObjects"));
+      if (has("OnClickPlayBtn") || inLevel) {
+        Do("play win 400");
+        return;
+      }
+      if (has("TapToPlay")) {
+        Do("tap TapToPlay\nwait 2");
+        continue;
+      }
+      const auto out = std::ranges::find_if(kWayOut, [&](std::string_view way) {
+        return std::ranges::any_of(operations, [&](const std::string& operation) {
+          return operation.find(way) != std::string::npos &&
+                 std::ranges::none_of(kCosts, [&](auto cost) { return operation.find(cost) != std::string::npos; });
+        });
+      });
+      if (out == std::end(kWayOut)) {
+        // A full-screen ad lists no buttons, and `adOpen` tells only of some: close it as a player would.
+        if (!ErrorOf("skip-ad 3").empty()) Do("wait 2");
+        continue;
+      }
+      const std::string choice = *std::ranges::find_if(
+          operations, [&](const std::string& operation) { return operation.find(*out) != std::string::npos; });
+      tapped.push_back(choice);
+      Do("tap " + choice + "\nwait 1");
+    }
+    FAIL() << "no way out after " << testing::PrintToString(tapped) << "; showing "
+           << testing::PrintToString(Operations());
+  }
+};
 
 TEST_F(ShippedLevels, AreAllInEverySequenceAndCountedInTheGameData) {
   Do("open Day");
@@ -123,7 +178,19 @@ TEST(ShippedLevelContent, NoTwoShareLayoutAndRouteAndNoReactionEndsMoreThanFour)
   }
 }
 
-TEST_F(ShippedLevels, AndTheMenusSurviveAMonkey) { Do("launch\nuntil button OnClickPlayBtn\nmonkey 300"); }
+// From a fresh save and a rich one, after each stretch touch must still reach a level and win it.
+TEST_F(ShippedLevels, AndTheMenusSurviveAMonkey) {
+  for (const char* save : {"", "set-pref Cash float 100000\nset-pref Gems float 100000"}) {
+    Do(save);
+    Do("launch\nuntil button OnClickPlayBtn 60");
+    for (int stretch = 0; stretch < 2; ++stretch) {
+      Do("monkey 300");
+      GetOutAndWin();
+      if (HasFatalFailure()) return;
+    }
+    Do("quit");
+  }
+}
 
 }  // namespace
 }  // namespace game

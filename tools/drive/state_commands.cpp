@@ -1,9 +1,12 @@
 #include <algorithm>
 
 #include "drive/commands.h"
+#include "engine/base/event_count.h"
 #include "engine/content/types.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/survey.h"
 #include "game/ai/enemy_ai.h"
 #include "game/ai/fsm/base_state_machine.h"
 #include "game/ai/fsm/state.h"
@@ -62,6 +65,7 @@ void ShowState(Call& call) {
   call.answer["timeScale"] = Clock::TimeScale();
   call.answer["adOpen"] = *game::AdsManager::isAdOpen;
   call.answer["objects"] = CountBelow(SceneManager::World()) - SceneManager::World().ChildCount();
+  call.answer["handlers"] = RunEventHandlerCount();
   call.answer["enemies"] = Enemies();
   call.answer["pets"] = Pets();
 
@@ -104,7 +108,24 @@ void ShowComponents(Call& call) {
   call.answer["unseen"] = unseen;
 }
 
-const Commands commands{{"log", ShowLog}, {"state", ShowState}, {"components", ShowComponents}};
+std::string PathOf(const SceneObject& object) {
+  std::string path = object.name;
+  for (Ref<SceneObject> parent = object.Parent(); parent; parent = parent->Parent()) path = parent->name + "/" + path;
+  return path;
+}
+
+/// What a touch at a point would meet: the topmost element that blocks it, and the control that it would press.
+void ShowHit(Call& call) {
+  call.driver.App();
+  const Survey survey;
+  const Vec2 point(call.Number(0), call.Number(1));
+  const ShownElement* blocker = survey.BlockerAt(point);
+  call.answer["blocker"] = blocker ? Json(PathOf(blocker->element->Object())) : Json();
+  const Ref<Control> control = survey.ControlAt(point);
+  call.answer["control"] = control ? Json(PathOf(control->Object())) : Json();
+}
+
+const Commands commands{{"log", ShowLog}, {"state", ShowState}, {"components", ShowComponents}, {"hit X Y", ShowHit}};
 
 }  // namespace
 }  // namespace drive

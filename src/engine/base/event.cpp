@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/event_count.h"
+
 namespace engine {
 namespace {
 
@@ -20,6 +22,12 @@ void EventBase::Clear() { handlers_.reset(); }
 
 void EventBase::ClearRunEvents() {
   for (EventBase* event : RunEvents()) event->Clear();
+}
+
+std::size_t RunEventHandlerCount() {
+  std::size_t count = 0;
+  for (const EventBase* event : RunEvents()) count += event->HandlerCount();
+  return count;
 }
 
 void EventBase::ClearAtEndOfEveryRun() { RunEvents().push_back(this); }

@@ -41,6 +41,20 @@ void EconomyManager::OnEnable() {
   WhileEnabled(AdsManager::rewardUser, &EconomyManager::OnAdWatchedForGems);
 }
 
+void EconomyManager::OnDisable() {
+  if (isTimePaused_) ResumeGameTime();
+}
+
+void EconomyManager::PauseGameTime() {
+  isTimePaused_ = true;
+  Clock::SetTimeScale(0);
+}
+
+void EconomyManager::ResumeGameTime() {
+  isTimePaused_ = false;
+  Clock::SetTimeScale(1);
+}
+
 void EconomyManager::OnStart() {
   InitCoinText();
   InitGemText();

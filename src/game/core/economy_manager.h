@@ -81,16 +81,19 @@ class EconomyManager : public GenericSingleton<EconomyManager> {
   void EnableCoinsPanelBtns();
   void DisableGemsPanelBtns();
   void EnableGemsPanelBtns();
-  void PauseGameTime() { Clock::SetTimeScale(0); }
-  void ResumeGameTime() { Clock::SetTimeScale(1); }
+  void PauseGameTime();
+  void ResumeGameTime();
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
   void OnStart() override;
   void OnAdWatchedForCoins(RewardsType reward);
   void OnAdWatchedForGems(RewardsType reward);
   void PayOutCoins();
   void PayOutGems();
+
+  bool isTimePaused_ = false;  ///< By a panel of this wallet, which lets it go when the scene goes.
 };
 
 }  // namespace game

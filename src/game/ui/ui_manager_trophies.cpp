@@ -1,3 +1,4 @@
+#include "game/core/counts.h"
 #include "game/core/game_data.h"
 #include "game/core/shared_menu_manager.h"
 #include "game/core/userprefs.h"
@@ -8,7 +9,7 @@
 namespace game {
 namespace {
 
-void AddPendingTrophies(int count) { Userprefs::SaveTrophiesToAdd(Userprefs::GetTrophiesToAdd() + count); }
+void AddPendingTrophies(int count) { Userprefs::SaveTrophiesToAdd(AddCounts(Userprefs::GetTrophiesToAdd(), count)); }
 
 }  // namespace
 
@@ -23,7 +24,7 @@ void UIManager::AccumulateTrophies() {
 }
 
 void UIManager::BankTrophies() {
-  Userprefs::SaveTrophies(Userprefs::GetTrophies() + Userprefs::GetTrophiesToAdd());
+  Userprefs::SaveTrophies(AddCounts(Userprefs::GetTrophies(), Userprefs::GetTrophiesToAdd()));
   Userprefs::SaveTrophiesToAdd(0);
 }
 

@@ -13,7 +13,8 @@ std::optional<DailyClaims::Date> DailyClaims::LastClaimedDate() const {
   return engine::ParseDate(Saved<std::string>(lastClaimedDateKey).Get());
 }
 
-int DailyClaims::LastClaimedDay() const { return Saved<int>(lastClaimedDayKey, 0); }
+// A day below the first, which no claim writes, counts as none claimed.
+int DailyClaims::LastClaimedDay() const { return std::max(0, Saved<int>(lastClaimedDayKey, 0).Get()); }
 
 bool DailyClaims::MissedADay() const {
   const std::optional<Date> last = LastClaimedDate();

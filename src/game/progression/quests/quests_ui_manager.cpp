@@ -1,5 +1,6 @@
 #include "game/progression/quests/quests_ui_manager.h"
 
+#include "game/core/counts.h"
 #include "game/progression/quests/quest_period.h"
 #include "game/progression/rewards/reward_panel_manager.h"
 #include "game/ui/menu/main_menu_manager.h"
@@ -64,7 +65,7 @@ void QuestUIItem::OnClickClaimBtn() {
   if (GetClaim()) return;
   PlayEffectSound(SoundNames::ButtonClick);
   ReportEvent(fmt::format("Quests:{}Quest:ClaimClicked", QuestPeriod::Of(list_).name));
-  Userprefs::SaveStars(Userprefs::GetStars() + quest_.rewardCount);
+  Userprefs::SaveStars(AddCounts(Userprefs::GetStars(), quest_.rewardCount));
   SaveClaim(quest_.rewardCount);
   SetClaimedState();
   QuestsUIManager::Instance().PlayEffect(ClaimBtn->Object().Position());

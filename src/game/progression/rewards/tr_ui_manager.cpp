@@ -1,5 +1,6 @@
 #include "game/progression/rewards/tr_ui_manager.h"
 
+#include "game/core/counts.h"
 #include "game/core/userprefs.h"
 #include "game/progression/chests/xp_chest_reward_manager.h"
 #include "game/ui/panel_support.h"
@@ -97,7 +98,7 @@ void TR_UIManager::OnChestClosed() {
 }
 
 void TR_UIManager::OnClickPlus12Btn() {
-  Userprefs::SaveTrophies(Userprefs::GetTrophies() + 12);
+  Userprefs::SaveTrophies(AddCounts(Userprefs::GetTrophies(), 12));
   filling_.Stop();
   filling_ = StartRoutine(Fill());
 }

@@ -1,5 +1,6 @@
 #include "game/ui/menu/meta_buttons.h"
 
+#include "game/core/counts.h"
 #include "game/core/shared_menu_manager.h"
 #include "game/core/userprefs.h"
 #include "game/player/powerups/powerup_manager.h"
@@ -70,7 +71,7 @@ void TrophyRoadBtn::CheckTRStatus() {
   if (SharedMenuManager::Instance().IsTrophyRoadComplete()) return;
   SetSlider();
   const float reached = slider->Value() + pending;
-  Userprefs::SaveTrophies(Userprefs::GetTrophies() + pending);
+  Userprefs::SaveTrophies(AddCounts(Userprefs::GetTrophies(), pending));
   ShowAfresh(trophyParticles);
   if (reached < slider->maxValue) {
     tween::Slide(slider, reached, 0.5f).Delay(1);
