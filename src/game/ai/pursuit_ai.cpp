@@ -13,7 +13,7 @@ const Registered<PursuitAI, PursuitAISpawned> registered;
 void PursuitAI::Describe(Schema<PursuitAI>& schema) {
   using Self = PursuitAI;
   schema.RequiredFields<&Self::startAnimation, &Self::startAnimationPosition, &Self::startPursuitPosition>();
-  schema.Fields<&Self::startClip, &Self::reactionProps>();
+  schema.Fields<&Self::startClip, &Self::reactionProps, &Self::obstructionMask, &Self::catchDistance>();
 }
 
 void PursuitAI::OnEnable() {

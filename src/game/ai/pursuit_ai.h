@@ -14,6 +14,8 @@ class PursuitAI : public Component {
   Ref<Transform> startPursuitPosition;
   Ref<Sound> startClip;
   std::vector<ReactProps> reactionProps;
+  LayerMask obstructionMask;  ///< These two are kept for the content; nothing reads them.
+  float catchDistance = 0.5f;
 
   void PlayStartSound();
   void ItemSnatched();

@@ -140,6 +140,8 @@ Routine PowerUpController::PowerUpCoolDown(float activeWait, float coolDownTime)
   powerUPScrollView->EnablePowerupList();
 }
 
+// The time left is taken before the frame's step, so a pause in the last frame still leaves some to resume from: a
+// run paused with nothing left would never end.
 Routine PowerUpController::Drain(Ref<Picture> filler, float duration) {
   for (float elapsed = 0; elapsed < duration; elapsed += Clock::Delta()) {
     filler->SetFillAmount(1 - elapsed / duration);

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/render/effects/particle_system.h"
 #include "game/level/levels_manager.h"
 #include "game/player/movement/k_third_person_controller.h"
@@ -44,7 +46,7 @@ struct Hoverboard : Saddle {
 
   void Mount() const {
     GetOn(*hoverboard, PlayerStates::RideHoverboard);
-    for (const Ref<ParticleSystem>& jet : particlesToPlay) jet->Play();
+    for (const Ref<ParticleSystem>& jet : particlesToPlay | std::views::take(2)) jet->Play();
     controller->StartRidingHoverboard();
   }
   void Dismount() const { GetOff(*hoverboard); }
@@ -100,12 +102,16 @@ class Gadget : public Component, public Ride {
     for (Event<>* event : {&Bus::StartLevel, &PowerUpController::PowerUpIsFinished, &Bus::GadgetRevive})
       WhileEnabled(*event, &Gadget::Activate);
     // It gets off before a power-up has set its own pose and pace, which getting off would undo.
-    for (Event<>* event : {&Bus::LevelCompleted, &PowerUpController::PowerUpIsStarting, &Bus::MudFail})
+    for (Event<>* event :
+         {&Bus::LevelCompleted, &PowerUpController::PowerUpIsStarting, &Bus::HulkIntroStart, &Bus::MudFail})
       WhileEnabled(*event, &Gadget::Deactivate);
   }
 };
 
-class PowerUpHoverboard : public RidePowerUp<Hoverboard> {};
+class PowerUpHoverboard : public RidePowerUp<Hoverboard> {
+ public:
+  PowerUpHoverboard() { rigChangeYPos = 0.6f; }  // The board stands higher than the gadget's.
+};
 class PowerUpUnicorn : public RidePowerUp<Unicorn> {};
 class HoverboardGadget : public Gadget<Hoverboard> {};
 class UnicornGadget : public Gadget<Unicorn> {};

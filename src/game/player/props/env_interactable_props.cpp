@@ -59,6 +59,8 @@ void EnvInteractableProps::SpawnPlayer() {
   babyAnim_ = obj_->GetComponent<Animator>();
 }
 
+// The slide is ridden like the others, with its own clip and music: a rider who sat on it still and in silence would
+// look broken.
 void EnvInteractableProps::PlayerRideAnimations(RideType ride) {
   rideAnim->SetBool("Interaction", true);
   if (ride == RideType::DisableMerryGoRound) return rideAnim->Object().SetActive(false);

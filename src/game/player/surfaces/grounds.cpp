@@ -122,6 +122,7 @@ class RotationalPlatform : public ChildTrigger {
     controller_->GetComponent<Rigidbody>()->AddForce((clockwise ? -kForward : kForward) * force);
   }
 
+  // Whatever power-up runs: a child that left the log with one would slide on everywhere until it came back.
   void OnChildExit() override {
     if (controller_) controller_->isLogRotate = false;
   }
