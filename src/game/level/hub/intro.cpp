@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/controls/button.h"
 #include "game/ai/followers/ai_minion_spawner.h"
 #include "game/ai/pets/pet_spawner.h"
