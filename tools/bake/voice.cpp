@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "bake/dsp.h"
 #include "engine/base/random.h"
 
@@ -48,8 +51,8 @@ std::vector<Mouth> Spell(const std::string& text) {
   }
   if (mouths.empty()) throw std::runtime_error("a voice has nothing to say");
   Vec3 coming = kMouths[0].formants;
-  for (auto mouth = mouths.rbegin(); mouth != mouths.rend(); ++mouth) {
-    coming = mouth->formants = mouth->formants == Vec3(0) ? coming : mouth->formants;
+  for (auto& mouth : std::views::reverse(mouths)) {
+    coming = mouth.formants = mouth.formants == Vec3(0) ? coming : mouth.formants;
   }
   return mouths;
 }

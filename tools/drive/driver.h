@@ -65,6 +65,7 @@ class Driver {
   void ApplyWorld();
 
   /// What has been logged since the last launch.
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made with the driver and on each launch
   const engine::LogCapture& Logged() const { return *log_; }
 
   DesignEvents& Events() { return events_; }

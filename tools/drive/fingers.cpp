@@ -40,6 +40,7 @@ std::vector<Tappable> Tappables() {
     if (!point) continue;
     const std::vector<std::string> labels = LabelsOf(*control);
     tappables.push_back(
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a point is sought only with operations
         {control, *operations, fmt::format("{}", fmt::join(labels, " ")), labels, shown.VisibleArea(), *point});
   }
   return tappables;

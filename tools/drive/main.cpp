@@ -35,6 +35,7 @@ int main(int argc, char** argv) try {
   arguments.add_option("script", script, "Commands to run instead of standard input")->check(CLI::ExistingFile);
   CLI11_PARSE(arguments, argc, argv);
   options.size = app::ParseSize(size);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws on an unknown quality
   options.quality = app::ParseQuality(quality).value();
 
   engine::Log::ToConsole();

@@ -18,6 +18,7 @@ Enum MemberFor(std::string_view word) {
     name += static_cast<char>(std::toupper(piece[0]));
     name += piece.substr(1);
   }
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws on an unknown name
   return ParseEnum<Enum>(name).value();
 }
 

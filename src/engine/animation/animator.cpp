@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
+
 #include "engine/animation/update_list.h"
 #include "engine/base/log.h"
 #include "engine/content/schema.h"

@@ -1,6 +1,7 @@
 #include "engine/animation/layer_player.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -65,12 +66,12 @@ void LayerPlayer::Advance(float dt, AnimatorContext& context) {
 
 void LayerPlayer::AddSamples(const AnimatorContext& context, std::vector<ClipSample>& samples) const {
   float left = 1;
-  for (auto playing = playing_.rbegin(); playing != playing_.rend(); ++playing) {
-    const float share = left * glm::smoothstep(0.0f, 1.0f, playing->faded);
+  for (const auto& playing : std::views::reverse(playing_)) {
+    const float share = left * glm::smoothstep(0.0f, 1.0f, playing.faded);
     left -= share;
-    const Mix mix = MixOf(*playing->state, context);
+    const Mix mix = MixOf(*playing.state, context);
     for (int i = 0; i < 2 && mix.clips[i]; ++i) {
-      samples.push_back({mix.clips[i], mix.clips[i]->TimeAt(playing->cycles), share * mix.weights[i]});
+      samples.push_back({mix.clips[i], mix.clips[i]->TimeAt(playing.cycles), share * mix.weights[i]});
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "engine/animation/poser.h"
 
+#include <algorithm>
+
 #include "engine/animation/limb.h"
 
 namespace engine {
@@ -63,6 +65,7 @@ void Poser::Apply() {
   bentByReach_.clear();
 
   // By index: showing an object may wake a component that plays something on this very tree.
+  // NOLINTNEXTLINE(modernize-loop-convert): the list may grow while it is walked
   for (std::size_t i = 0; i < bindings_.size(); ++i) {
     if (bindings_[i].IsBound()) Show(bindings_[i]);
   }

@@ -1,5 +1,7 @@
 #include "engine/animation/timeline.h"
 
+#include <algorithm>
+
 #include "engine/content/schema.h"
 
 namespace engine {

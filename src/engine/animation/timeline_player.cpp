@@ -1,5 +1,7 @@
 #include "engine/animation/timeline_player.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/update_list.h"
 #include "engine/audio/audio_source.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/base/per_run.h"
 #include "engine/scene/component.h"
 #include "engine/scene/frame_loop.h"

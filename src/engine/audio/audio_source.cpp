@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <algorithm>
+
 #include "engine/base/per_run.h"
 #include "engine/content/schema.h"
 #include "engine/scene/frame_loop.h"

@@ -42,6 +42,7 @@ void Sound::Measure(const Node& node) {
   if (!ContentName().starts_with("Sounds/")) node.Fail("only a sound with a name under Sounds is baked");
   float needed = 0;
   const auto cover = [&](const Layer& layer, float seconds) {
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr): NaN fails too
     if (layer.at < 0 || !(seconds > 0 && seconds < kLongest))
       node.Fail("a layer must start at 0 or later and last 0 to {} s", kLongest);
     needed = std::max(needed, layer.at + seconds);

@@ -1,6 +1,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include "engine/audio/speakers.h"
 
+#include <algorithm>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>

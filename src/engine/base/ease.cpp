@@ -1,5 +1,7 @@
 #include "engine/base/ease.h"
 
+#include <cstdlib>
+
 #include "engine/base/math.h"
 
 namespace engine {

@@ -53,6 +53,7 @@ void EventBase::RemoveLast(const Tracked* owner, MethodId method) {
 void EventBase::CallAll(const void* arguments) const {
   if (!handlers_) return;
   for (const auto& handler : Handlers(*handlers_)) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked on the left
     if (handler->owner && !*handler->owner) continue;
     Guarded(handler->owner.value_or(nullptr), [&] { handler->call(arguments); });
   }

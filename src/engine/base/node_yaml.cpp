@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/node/node.h>  // Only so that clang-tidy sees where parser.h's YAML::Node lives.
 #include <yaml-cpp/parser.h>
 
 #include "engine/base/node.h"
@@ -29,6 +31,7 @@ class NodeBuilder final : public YAML::EventHandler {
   void OnNull(const YAML::Mark& mark, YAML::anchor_t) override {
     // The parser marks a missing value at whatever comes next.
     const bool afterKey = !open_.empty() && open_.back().key;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): afterKey says it is there
     Add(Node::Null(afterKey ? open_.back().key->Where() : At(mark)));
   }
   void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {

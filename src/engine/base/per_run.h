@@ -35,7 +35,7 @@ class PerRun {
     if (!value_) [[unlikely]] {
       Make();
     }
-    return *value_;
+    return *value_;  // NOLINT(bugprone-unchecked-optional-access): Make() has just filled it
   }
 
  private:

@@ -21,6 +21,7 @@ bool StartsWithForm(std::string_view text, std::string_view form) {
   return text.size() >= form.size() && std::equal(form.begin(), form.end(), text.begin(), fits);
 }
 
+// NOLINTNEXTLINE(bugprone-unchecked-optional-access): only read once StartsWithForm has matched digits there
 int Digits(std::string_view text, int at, int count = 2) { return *ParseNumber<int>(text.substr(at, count)); }
 
 std::optional<minutes> ParseOffset(std::string_view text) {

@@ -1,5 +1,7 @@
 #include "engine/camera/frustum.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Frustum::Frustum(const Mat4& worldToClip) {

@@ -73,6 +73,7 @@ CameraShot VirtualCamera::FrameShot(float dt) {
 }
 
 // Only the target's motion is damped, so a zoom or a pan goes exactly as the game drives it.
+// NOLINTBEGIN(bugprone-unchecked-optional-access): called only with a framing.
 Vec3 VirtualCamera::FramedPosition(const CameraShot& shot, float dt) {
   const Vec3 target = follow->Position() + framing->targetOffset;
   const float viewHeight = 2 * framing->cameraDistance * std::tan(glm::radians(shot.fieldOfView) / 2);
@@ -85,6 +86,7 @@ Vec3 VirtualCamera::FramedPosition(const CameraShot& shot, float dt) {
   const Vec2 offCentre(framing->screenX - 0.5f, 0.5f - framing->screenY);
   return tracked_ - shot.rotation * Vec3(offCentre * view, framing->cameraDistance);
 }
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 Vec3 VirtualCamera::TrailedPosition(float dt) {
   const Quat axes = trailing.turnsWithTarget ? FromYaw(YawOf(follow->Forward())) : Quat();

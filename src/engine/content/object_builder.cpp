@@ -1,5 +1,7 @@
 #include "engine/content/object_builder.h"
 
+#include <algorithm>
+
 #include "engine/base/text.h"
 #include "engine/content/values.h"
 #include "engine/scene/component.h"

@@ -37,6 +37,7 @@ Tracked& FindReceiver(SceneObject& caller, const TypeInfo& type) {
 const OperationInfo& OperationOf(const TypeInfo& type, std::string_view name, const Node& blamed) {
   if (const OperationInfo* operation = type.FindOperation(name)) return *operation;
   std::vector<std::string_view> known;
+  known.reserve(type.operations.size());
   for (const OperationInfo& operation : type.operations) known.push_back(operation.name);
   blamed.Fail("{} has no operation '{}'{}", type.name, name, Suggestion(name, known));
 }

@@ -43,6 +43,7 @@ void TypeInfo::Read(void* self, const Node& node, ReadContext context, std::stri
       field->read(field->address(self), entry.value, {context.owner, field->name});
     } else if (skipped.empty() || entry.key != skipped) {
       std::vector<std::string_view> known;
+      known.reserve(fields.size());
       for (const FieldInfo& other : fields) known.push_back(other.name);
       entry.Fail(fmt::format("{} has no field '{}'{}", name, entry.key, Suggestion(entry.key, known)));
     }

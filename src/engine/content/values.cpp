@@ -1,5 +1,7 @@
 #include "engine/content/values.h"
 
+#include <algorithm>
+
 #include "engine/base/text.h"
 #include "engine/content/library.h"
 #include "engine/content/schema.h"

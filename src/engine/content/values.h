@@ -77,7 +77,7 @@ template <class T>
 void ReadValue(Ref<T>& value, const Node& node, ReadContext context) {
   if (node.IsNull()) {
     value = nullptr;
-  } else if constexpr (std::derived_from<T, Asset>) {
+  } else if constexpr (std::derived_from<T, Asset>) {  // NOLINT(bugprone-branch-clone): the branches left out are empty
     value = Content::LoadAsset(node, typeid(T), &Content::IsA<T>).template As<T>();
   } else if constexpr (std::derived_from<T, Transform>) {
     value = ReadObject(node, context);

@@ -1,5 +1,7 @@
 #include "engine/model/face.h"
 
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/content/schema.h"

@@ -1,5 +1,7 @@
 #include "engine/model/occlusion.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

@@ -15,6 +15,7 @@ struct Part {
 
   /// Rises from 0 to 1 over a stretch of one of the part's axes.
   struct Ramp {
+    Ramp() {}  // Not defaulted: clang reads the defaults below only after Part, which holds optional ramps.
     Vec2 over{0, 1};
     Axis axis = Axis::y;
 

@@ -1,5 +1,7 @@
 #include "engine/model/placement.h"
 
+#include <algorithm>
+
 #include "engine/model/occlusion.h"
 #include "engine/model/shapes/reading.h"
 
@@ -44,7 +46,7 @@ std::vector<Mat4> Reflections(const std::vector<Part::Axis>& axes) {
 
 /// From where the part stands to its own space.
 Mat4 OwnFrame(const Part& part, const Egg* surface) {
-  const Mat4 own = Compose(part.at, FromYaw(part.yaw) * part.rotate, part.scale);
+  Mat4 own = Compose(part.at, FromYaw(part.yaw) * part.rotate, part.scale);
   if (part.on.empty()) return own;
   const Vec2 place(part.on[0], part.on[1]);
   return Moved(surface->Point(place, part.on.size() > 2 ? part.on[2] : 0),
@@ -89,6 +91,7 @@ class Placer {
 
   /// Gives the frame that stands at the joint.
   Mat4 Bind(Inherited& state, const std::string& name, bool mirrored) const {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Model checks each joint name as it reads it
     const std::uint8_t joint = *skeleton_.Find(name, mirrored);
     state.paint.joints = {joint, joint};
     state.bend = nullptr;
@@ -99,6 +102,7 @@ class Placer {
     if (part.bend) {
       state.bend = &*part.bend;
       state.toBendSpace = glm::inverse(state.frame);
+      // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Model checks each joint name as it reads it
       state.paint.joints[1] = *skeleton_.Find(part.bend->to, IsMirrored(state.frame));
     }
     if (part.shape && !part.hidden) AddShape(part, state);

@@ -11,7 +11,9 @@ namespace {
 constexpr float kFinestCell = 0.1f;
 constexpr float kMaxCells = 250'000;  ///< A larger area gets coarser cells.
 constexpr float kCellHeight = 0.05f;
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): a positive constant
 constexpr int kHeadroomCells = NavMesh::kHeadroom / kCellHeight + 0.5f;
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): a positive constant
 constexpr int kStepCells = NavMesh::kStepHeight / kCellHeight + 0.5f;
 constexpr float kSmallestIsland = 2;  ///< Square metres. It leaves out the tops of tables and beds.
 

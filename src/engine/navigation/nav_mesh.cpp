@@ -22,6 +22,7 @@ std::optional<NavPath> NavMesh::FindPath(Vec3 from, Vec3 to) {
   const std::optional<navigation::Spot> start = map->Locate(from);
   const std::optional<navigation::Route> route = start ? map->Plan(*start, to) : std::nullopt;
   if (!route) return std::nullopt;
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a route is planned only from a start
   return NavPath{map->Corners(start->point, route->end, route->polygons), route->isComplete};
 }
 

@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_world.h"
 
+#include <algorithm>
+
 #include "engine/base/per_run.h"
 #include "engine/navigation/mesh_builder.h"
 #include "engine/navigation/walker.h"

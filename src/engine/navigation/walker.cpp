@@ -70,7 +70,7 @@ void Walker::EnterMap(Map& map) {
     return;
   }
   map_ = &map;
-  spot_ = *spot;
+  spot_ = *spot;  // NOLINT(bugprone-unchecked-optional-access): without a spot there is no slot, and it returned above
   offMesh_ = *placedAt_ - Vec3(spot_.point.x, FloorHeight(spot_.point), spot_.point.z);
 }
 

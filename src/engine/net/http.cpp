@@ -1,10 +1,13 @@
 #include "engine/net/http.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include "engine/base/main_thread.h"
 #include "engine/device/device.h"

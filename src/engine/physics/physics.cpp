@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+
 #include "engine/physics/simulation/geometry.h"
 #include "engine/physics/simulation/world.h"
 

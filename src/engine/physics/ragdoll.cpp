@@ -1,5 +1,7 @@
 #include "engine/physics/ragdoll.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/content/schema.h"

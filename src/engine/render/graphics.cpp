@@ -24,7 +24,7 @@ class ScreenPainter {
       gl::Clear(Daylight().backgroundBottom);
     }
     Graphics::DrawingOverlay.Raise(pixels);
-    return *screen_;
+    return *screen_;  // NOLINT(bugprone-unchecked-optional-access): Fit has made it
   }
 
  private:
@@ -32,10 +32,11 @@ class ScreenPainter {
     const Stage stage(SceneManager::World(), view, DetailOf(quality));
     if (quality == Quality::Full) {
       {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Draw has made it
         const RenderTarget::Scope scope(RenderTarget::Fit(smooth_, screen_->Size(), RenderTarget::Kind::Multisampled));
         DrawWorld(stage, view, quality);
       }
-      smooth_->CopyOut();
+      smooth_->CopyOut();  // NOLINT(bugprone-unchecked-optional-access): Fit has made it
     } else {
       DrawWorld(stage, view, quality);
     }
@@ -74,7 +75,7 @@ PerRun<ScreenPainter> screenPainter;
 
 Quality Graphics::GetQuality() {
   if (!*chosenQuality) *chosenQuality = gl::IsSoftwareRasteriser() ? Quality::Fast : Quality::Full;
-  return **chosenQuality;
+  return **chosenQuality;  // NOLINT(bugprone-unchecked-optional-access): chosen just above
 }
 
 void Graphics::SetQuality(std::optional<Quality> quality) { *chosenQuality = quality; }

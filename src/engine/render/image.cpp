@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <fmt/format.h>
+
 #pragma GCC diagnostic ignored "-Wunused-function"
 #include <stb_easy_font.h>
 #include <stb_image.h>

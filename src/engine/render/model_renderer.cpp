@@ -1,5 +1,7 @@
 #include "engine/render/model_renderer.h"
 
+#include <algorithm>
+
 #include "engine/base/per_run.h"
 #include "engine/content/schema.h"
 

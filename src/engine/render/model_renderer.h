@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/model/model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world/geometry.h"

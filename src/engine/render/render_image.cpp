@@ -41,8 +41,8 @@ const gl::Texture& RenderImage::Draw(glm::ivec2 pixels) {
     pictures_->painter.Draw(stage, view, Graphics::GetQuality());
   }
   const RenderTarget::Scope scope(RenderTarget::Fit(pictures_->finished, pixels, RenderTarget::Kind::Flat));
-  pictures_->smooth->CopyOut();
-  return pictures_->finished->GetTexture();
+  pictures_->smooth->CopyOut();              // NOLINT(bugprone-unchecked-optional-access): Fit has made it
+  return pictures_->finished->GetTexture();  // NOLINT(bugprone-unchecked-optional-access): Fit has made it
 }
 
 }  // namespace engine

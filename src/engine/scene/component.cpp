@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/log.h"

@@ -36,7 +36,7 @@ class FrameLoop::Roster {
 
   /// Starts the components enabled since the last time, and those that their starts enable.
   void StartPending() {
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
+    for (std::size_t i = 0; i < pending_.size(); ++i) {  // NOLINT(modernize-loop-convert): starting may queue more
       const Entry entry = pending_[i];
       Component* component = entry.Get();
       if (!component) continue;

@@ -110,6 +110,7 @@ Ref<SceneObject> SceneObject::Child(int index) const {
 
 std::vector<Ref<SceneObject>> SceneObject::Children() const {
   std::vector<Ref<SceneObject>> children;
+  children.reserve(children_.size());
   for (const auto& child : children_) children.emplace_back(child.get());
   return children;
 }
@@ -192,6 +193,7 @@ void SceneObject::SyncComponents() {
   const bool wasWaking = waking_;
   waking_ |= active_ && std::ranges::any_of(components_, [](const auto& component) { return !component->created_; });
   for (std::size_t i = 0; i < components_.size() && active_; ++i) components_[i]->Create();
+  // NOLINTNEXTLINE(modernize-loop-convert): waking may add components
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->Sync();
   waking_ = wasWaking;
 }

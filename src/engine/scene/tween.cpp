@@ -139,6 +139,7 @@ struct Tweens {
   }
 
   void Advance() {
+    // NOLINTNEXTLINE(modernize-loop-convert): tweens started on the way join the list and wait for the next frame.
     for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
       TweenState& tween = *playing[i];
       const float dt = Clock::Delta(tween.timeBase);
@@ -148,6 +149,7 @@ struct Tweens {
   }
 
   void ForTarget(Ref<const Tracked> target, const std::function<void(TweenState&)>& change) {
+    // NOLINTNEXTLINE(modernize-loop-convert): tweens started on the way join the list and wait for the next frame.
     for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
       TweenState& tween = *playing[i];
       if (!tween.sequence && tween.IsAlive() && tween.target == target) change(tween);

@@ -104,6 +104,7 @@ Tween Fill(Ref<T> target, float end, float seconds) {
 
 /// Types `end` over the old text, letter by letter, on anything with Text and SetText. Rich-text tags take no time.
 template <class T>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved on
 Tween Text(Ref<T> target, std::string end, float seconds) {
   return detail::Typed(
       target, [target] { return target->Text(); }, [target](std::string text) { target->SetText(std::move(text)); },

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+
 #include "engine/content/schema.h"
 #include "engine/device/screen.h"
 #include "engine/render/view.h"
@@ -21,6 +23,7 @@ struct Canvases {
   }
 
   void LayOut(Include include) {
+    // NOLINTNEXTLINE(modernize-loop-convert): laying out may enable canvases
     for (std::size_t i = 0; i < enabled.size(); ++i) {
       const Ref<Canvas> canvas = enabled[i];
       if (canvas && canvas->IsRoot()) Guarded(canvas, [&] { canvas->GetRect().LayOut({}, include); });

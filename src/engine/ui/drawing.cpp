@@ -1,5 +1,7 @@
 #include "engine/ui/drawing.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/device/screen.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/panel_particles.h"
 
+#include <algorithm>
+
 #include "engine/base/ease.h"
 #include "engine/content/schema.h"
 

@@ -17,6 +17,7 @@ void Picture::Describe(Schema<Picture>& schema) {
 }
 
 void Picture::SetNativeSize() {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked on the left
   if (sprite && sprite->size) GetRect().SetSize(*sprite->size);
 }
 

@@ -24,6 +24,7 @@ const std::map<std::string_view, Vec4> kAnchors{
 Vec4 NamedAnchor(const Node& node) {
   if (const auto found = kAnchors.find(node.Text()); found != kAnchors.end()) return found->second;
   std::vector<std::string_view> known;
+  known.reserve(kAnchors.size());
   for (const auto& [name, corners] : kAnchors) known.push_back(name);
   node.Fail("unknown anchor '{}'{}", node.Text(), Suggestion(node.Text(), known));
 }
@@ -151,7 +152,7 @@ bool Rect::Place(const Area& parent) {
     area_ = canvas->PlaceRoot(*this);
     return area_ != before;
   }
-  if (seatedBy_ && !(seatedBy_->IsEnabled() && object.Parent() == &seatedBy_->Object() && !ignoreLayout)) {
+  if (seatedBy_ && (!seatedBy_->IsEnabled() || object.Parent() != &seatedBy_->Object() || ignoreLayout)) {
     seatedBy_ = nullptr;
   }
 
@@ -183,7 +184,7 @@ void Rect::LayOut(const Area& parent, Include include) {
 bool Rect::LayOutOnce(const Area& parent, Include include) {
   bool changed = Place(parent);
   const auto& children = Object().OwnedChildren();
-  for (std::size_t i = 0; i < children.size(); ++i) {
+  for (std::size_t i = 0; i < children.size(); ++i) {  // NOLINT(modernize-loop-convert): laying out may add children
     // A canvas lays out its hidden objects as it wakes, when adding a component would wake the others out of turn.
     Rect* child = include == Include::Hidden    ? Find(*children[i])
                   : children[i]->IsActiveSelf() ? &Of(*children[i])

@@ -1,5 +1,7 @@
 #include "engine/ui/survey.h"
 
+#include <algorithm>
+
 #include "engine/device/screen.h"
 #include "engine/ui/controls/control.h"
 
@@ -44,6 +46,7 @@ void Survey::Add(Rect& rect, Surroundings surroundings) {
 
 std::vector<const ShownElement*> Survey::BottomFirst() const {
   std::vector<const ShownElement*> sorted;
+  sorted.reserve(shown_.size());
   for (const ShownElement& shown : shown_) sorted.push_back(&shown);
   std::ranges::stable_sort(sorted, {}, [](const ShownElement* shown) { return shown->surroundings.sortOrder; });
   return sorted;

@@ -1,5 +1,7 @@
 #include "game/ai/enemy_ai.h"
 
+#include <algorithm>
+
 #include "engine/animation/head_look.h"
 #include "engine/device/device.h"
 #include "engine/physics/ragdoll.h"

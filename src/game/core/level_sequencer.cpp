@@ -1,5 +1,7 @@
 #include "game/core/level_sequencer.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "game/core/sound_manager.h"
 
+#include <algorithm>
+
 #include "game/core/userprefs.h"
 
 namespace game {

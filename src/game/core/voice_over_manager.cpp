@@ -1,5 +1,7 @@
 #include "game/core/voice_over_manager.h"
 
+#include <algorithm>
+
 #include "game/core/sound_manager.h"
 
 namespace game {

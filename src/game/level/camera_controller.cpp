@@ -73,6 +73,7 @@ void CameraController::OnStart() {
 void CameraController::OnFrame(float dt) {
   if (!followCam->framing) return;
   const float x = stick ? stick->Horizontal() : 0;
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked in the first line
   float& screenX = followCam->framing->screenX;
   if (x == 0 || (camCollider_ && camCollider_->HasDisplacedCamera())) {
     screenX = Lerp(screenX, 0.5f, 0.8f * dt);
@@ -140,6 +141,7 @@ float CameraController::Pitch() const { return DeltaAngle(0, followCam->Object()
 void CameraController::SetPitch(float pitch) { followCam->Object().Rotate({pitch - Pitch(), 0, 0}); }
 
 void CameraController::AssignLevelCamValues(Vec2 val) {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked on the left
   if (followCam->framing) followCam->framing->cameraDistance = val.x;
   SetPitch(val.y);
 }
@@ -149,6 +151,7 @@ void CameraController::CollectZoom(bool isDefault, Vec2 val) {
 }
 
 Routine CameraController::Zoom(Vec2 to) {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws without a framing
   Framing& framing = followCam->framing.value();
   const Vec2 from(framing.cameraDistance, Pitch());
   const float fromY = framing.screenY;
@@ -163,6 +166,7 @@ Routine CameraController::Zoom(Vec2 to) {
 
 float CameraController::UpdateCameraProperty(CameraProperty property, float num) {
   if (property == CameraProperty::Distance && followCam->framing) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked in the condition
     const float distance = followCam->framing->cameraDistance += num;
     Userprefs::Instance().SetValue("Distance", distance);
     return distance;

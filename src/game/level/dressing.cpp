@@ -1,5 +1,7 @@
 #include "game/level/dressing.h"
 
+#include <algorithm>
+
 #include "engine/render/model_renderer.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "game/level/levels_manager.h"
 
+#include <algorithm>
+
 #include "engine/render/effects/particle_system.h"
 #include "engine/ui/controls/button.h"
 #include "game/core/sound_manager.h"

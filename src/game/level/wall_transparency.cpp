@@ -1,5 +1,7 @@
 #include "game/level/wall_transparency.h"
 
+#include <algorithm>
+
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "game/level/camera_controller.h"

@@ -1,5 +1,7 @@
 #include "game/ui/panel_support.h"
 
+#include <algorithm>
+
 #include "game/core/load_screen_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/userprefs.h"

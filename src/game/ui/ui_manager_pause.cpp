@@ -90,7 +90,7 @@ void UIManager::HomeBtnCallback() {
 
 void UIManager::AfterInterstitial(const std::string& placement, std::function<void()> continuation) {
   // The ads outlive this scene.
-  const auto whileAlive = [self = Ref(this), continuation] {
+  const auto whileAlive = [self = Ref(this), continuation = std::move(continuation)] {
     if (self) continuation();
   };
   AdsManager::Instance().ShowInterstitialAd(RewardsType::None, whileAlive, placement);

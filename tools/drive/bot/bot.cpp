@@ -145,12 +145,15 @@ void Bot::Plan(SceneObject& goal) {
     plan_.emplace(place);
     surveyedAt_ = frames_;
   }
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a new goal is surveyed
   if (resurvey || place != goalPlace_) toGoal_ = plan_->DistancesTo(place, MindsDanger());
   goal_ = goal;
   goalPlace_ = place;
 
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a new goal is surveyed
   const FloorPlan::Cell here = plan_->NearestFree(ChildPlace(), MindsDanger());
-  if (!plan_->At(here).isFree) return;
+  if (!plan_->At(here).isFree) return;  // NOLINT(bugprone-unchecked-optional-access): a new goal is surveyed
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a new goal is surveyed
   const float remaining = toGoal_[plan_->IndexOf(here)];
   if (isNew || remaining < nearest_ - 0.5f) {
     nearest_ = remaining;
@@ -171,6 +174,7 @@ void Bot::Plan(SceneObject& goal) {
   }
   if (!forecast.chasers.empty() && IsDisguised() && caution > 1) return;  // Letting go of the stick hides it.
   const std::optional<Vec3> step =
+      // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a new goal is surveyed
       NextStep({*plan_, toGoal_, forecast, ChildPlace(), ChildSpeed(), MindsDanger(), caution});
   if (step) heading_ = *step - ChildPlace();
 }

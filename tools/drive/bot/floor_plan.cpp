@@ -1,5 +1,6 @@
 #include "drive/bot/floor_plan.h"
 
+#include <algorithm>
 #include <queue>
 
 #include "engine/physics/physics.h"

@@ -1,5 +1,6 @@
 #include "drive/bot/forecast.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/navigation/nav_agent.h"
@@ -31,7 +32,8 @@ class Round {
   void Advance(float dt) {
     if (corners_.empty()) {
       speed_ = 0;
-      if ((wait_ -= dt) > 0) return;
+      wait_ -= dt;
+      if (wait_ > 0) return;
       wait_ = points_.waitTime;
       HeadFor(points_.Waypoints()[next_++ % points_.Waypoints().size()]->Position());
       return;
@@ -88,7 +90,8 @@ std::vector<Forecast::Pose> PosesOf(const Creeper& creeper) {
   std::vector<Forecast::Pose> poses;
   for (int step = 0; step <= Forecast::kTicks * kSubsteps; ++step) {
     if (step % kSubsteps == 0) poses.push_back({position, kForward});
-    if ((rest -= kDt) > 0 || creeper.waypoints.empty()) continue;
+    rest -= kDt;
+    if (rest > 0 || creeper.waypoints.empty()) continue;
     const Vec3 waypoint = Flat(creeper.waypoints[next % creeper.waypoints.size()]->Position());
     position = MoveTowards(position, waypoint, creeper.speed * kDt);
     if (glm::distance(position, waypoint) >= 0.1f) continue;

@@ -1,5 +1,8 @@
 #include "drive/bot/route.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <queue>
 
 namespace drive {

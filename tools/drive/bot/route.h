@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "drive/bot/floor_plan.h"
 #include "drive/bot/forecast.h"
 

@@ -50,6 +50,7 @@ struct Box : Shape {
       }
     }
     std::vector<Station> rising;
+    rising.reserve(2 * steps + 1 + cells.y);
     for (int i = 0; i < steps; ++i) rising.push_back({kUp * -core.y / 2.0f, 90.0f * i / steps - 90});
     for (int i = 0; i < cells.y; ++i) rising.push_back({kUp * core.y * (1.0f * i / cells.y - 0.5f), 0});
     for (int i = 0; i <= steps; ++i) rising.push_back({kUp * core.y / 2.0f, 90.0f * i / steps});

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/model/occlusion.h"
 #include "engine/model/shapes/reading.h"
 
@@ -53,6 +55,7 @@ struct Outline {
     const int wanted = figure == Figure::Star || figure == Figure::Heart ? sides * 2 : sides;
     const int count = (wanted + multiple - 1) / multiple * multiple;
     std::vector<Vec2> points;
+    points.reserve(count);
     for (int i = 0; i < count; ++i) points.push_back(PointOf(figure, 360.0f * i / count));
     return points;
   }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/model/occlusion.h"
 #include "engine/model/shapes/reading.h"
 

@@ -1,5 +1,7 @@
 #include "engine/physics/simulation/pairs.h"
 
+#include <algorithm>
+
 #include "engine/physics/simulation/body.h"
 
 namespace engine::simulation {

@@ -46,6 +46,7 @@ void Report::Tell(const Collision& side, const Collision& other) const {
 
 // By index, because a listener may add components.
 void Report::Tell(SceneObject& object, const Collision& other) const {
+  // NOLINTNEXTLINE(modernize-loop-convert): a listener may add components
   for (std::size_t i = 0; i < object.Components().size(); ++i) {
     Component* component = object.Components()[i].get();
     if (auto* listener = dynamic_cast<ContactListener*>(component)) Guarded(component, [&] { Tell(*listener, other); });

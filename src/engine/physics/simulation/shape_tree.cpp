@@ -1,5 +1,7 @@
 #include "engine/physics/simulation/shape_tree.h"
 
+#include <algorithm>
+
 namespace engine::simulation {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "engine/physics/simulation/solver.h"
 
+#include <algorithm>
+
 #include <BulletDynamics/ConstraintSolver/btConeTwistConstraint.h>
 
 namespace engine::simulation {
@@ -53,6 +55,7 @@ void Solver::Solve(std::span<Body* const> bodies, std::span<Pair* const> pairs, 
     for (const Support& support : pair->supports) manifolds_.push_back(Manifold(*pair, support, dt));
   }
   std::vector<btPersistentManifold*> manifolds;
+  manifolds.reserve(manifolds_.size());
   for (btPersistentManifold& manifold : manifolds_) manifolds.push_back(&manifold);
   std::vector<btTypedConstraint*> constraints;
   for (const Joint& joint : joints) {

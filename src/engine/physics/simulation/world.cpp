@@ -1,5 +1,7 @@
 #include "engine/physics/simulation/world.h"
 
+#include <algorithm>
+
 #include "engine/base/per_run.h"
 #include "engine/scene/frame_loop.h"
 

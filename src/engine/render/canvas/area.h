@@ -30,6 +30,7 @@ struct Area {
 
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) / 2.0f; }
+  // NOLINTNEXTLINE(readability-simplify-boolean-expr): NaN is empty
   bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
 
   /// (0, 0) is the bottom left corner and (1, 1) the top right.

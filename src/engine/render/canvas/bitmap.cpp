@@ -1,5 +1,7 @@
 #include "engine/render/canvas/bitmap.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

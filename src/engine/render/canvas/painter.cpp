@@ -161,7 +161,8 @@ void Painter::AppendPatches(const Sprite& sprite, const Area& area, SpriteStyle:
   }
 }
 
-void Painter::DrawPatches(std::span<const Patch> patches, const Area& area, const SpriteStyle& style, Cuts cuts) {
+void Painter::DrawPatches(std::span<const Patch> patches, const Area& area, const SpriteStyle& style,
+                          const Cuts& cuts) {
   constexpr float kShineStrength = 0.16f;
   const Vec4 color = Premultiplied(style.color);
   for (const Cuts& piece : FilledPieces(area, style.fill, style.fillAmount)) {

@@ -69,7 +69,8 @@ class Painter {
   float Density() const;
 
   void AppendPatches(const Sprite& sprite, const Area& area, SpriteStyle::Fit fit, std::vector<Patch>& patches) const;
-  void DrawPatches(std::span<const Patch> patches, const Area& area, const SpriteStyle& style, std::vector<Vec3> cuts);
+  void DrawPatches(std::span<const Patch> patches, const Area& area, const SpriteStyle& style,
+                   const std::vector<Vec3>& cuts);
   void DrawLetter(const TextGlyph& glyph, Color color, float grown, float drop);
   void Emit(std::span<const Patch> patches, Vec4 color, std::vector<Vec3> cuts = {});
 

@@ -103,7 +103,7 @@ std::vector<Line> BreakLines(const std::vector<TextGlyph>& glyphs, float room, f
     for (float width = 0; end < glyphs.size() && glyphs[end].character != '\n'; ++end) {
       if (glyphs[end].character == ' ') space = end;
       width += glyphs[end].advance;
-      if (width <= room || !(space || (splitWords && end > first))) continue;
+      if (width <= room || (!space && (!splitWords || end <= first))) continue;
       split = !space;
       end = space.value_or(end);
       break;

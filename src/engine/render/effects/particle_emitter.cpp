@@ -1,5 +1,7 @@
 #include "engine/render/effects/particle_emitter.h"
 
+#include <algorithm>
+
 #include "engine/base/random.h"
 #include "engine/content/schema.h"
 

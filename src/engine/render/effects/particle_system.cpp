@@ -1,5 +1,7 @@
 #include "engine/render/effects/particle_system.h"
 
+#include <algorithm>
+
 #include "engine/content/schema.h"
 
 namespace engine {

@@ -134,7 +134,7 @@ PerRun<std::optional<gl::Texture>> painted;
 
 const gl::Texture& SpriteAtlas::GetTexture() {
   if (!*painted) *painted = Paint();
-  return **painted;
+  return **painted;  // NOLINT(bugprone-unchecked-optional-access): painted just above
 }
 
 Vec2 SpriteAtlas::Uv(ParticleShape sprite, Vec2 corner) { return (Vec2(CellOf(sprite)) + corner) / float{kCellsASide}; }

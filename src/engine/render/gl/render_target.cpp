@@ -1,5 +1,7 @@
 #include "engine/render/gl/render_target.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/gl/api.h"
 
 namespace engine::gl {

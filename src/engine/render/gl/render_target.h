@@ -37,7 +37,9 @@ class RenderTarget {
   static RenderTarget& Fit(std::optional<RenderTarget>& target, glm::ivec2 size, Kind kind);
 
   glm::ivec2 Size() const { return size_; }
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws if it is missing
   Texture& GetTexture() { return texture_.value(); }
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws if it is missing
   const Texture& GetTexture() const { return texture_.value(); }
 
   /// Copies an area of it, unscaled, into what is being drawn to, with its bottom left corner at `to`.

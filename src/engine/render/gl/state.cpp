@@ -1,5 +1,7 @@
 #include "engine/render/gl/state.h"
 
+#include <algorithm>
+
 #include "engine/render/gl/api.h"
 
 namespace engine::gl {

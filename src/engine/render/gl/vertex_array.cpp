@@ -24,6 +24,7 @@ VertexArray::VertexArray(std::size_t vertexSize, std::initializer_list<Attribute
     const bool isByte = attribute.type == Attribute::Type::UnitByte;
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location++, attribute.components, isByte ? GL_UNSIGNED_BYTE : GL_FLOAT, isByte, vertexSize,
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer
                           reinterpret_cast<const void*>(attribute.offset));
   }
 }
@@ -37,6 +38,7 @@ void VertexArray::Draw(std::size_t firstIndex, std::size_t indexCount) const {
   if (indexCount == 0) return;
   glBindVertexArray(array_.Id());
   glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                 // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer
                  reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
   ++drawn->calls;
   drawn->triangles += indexCount / 3;

@@ -100,12 +100,12 @@ void ContactMap::Draw(const Items& standing, const Bounds& region) {
     DrawUndersides(standing);
   }
   const gl::RenderTarget halfBlurred(pixels, gl::RenderTarget::Kind::Flat);
-  Blur(*map_, halfBlurred, {kBlurStride / metres.x, 0});
-  Blur(halfBlurred, *map_, {0, kBlurStride / metres.y});
+  Blur(*map_, halfBlurred, {kBlurStride / metres.x, 0});  // NOLINT(bugprone-unchecked-optional-access): Fit has made it
+  Blur(halfBlurred, *map_, {0, kBlurStride / metres.y});  // NOLINT(bugprone-unchecked-optional-access): Fit has made it
 }
 
 void ContactMap::Feed(const gl::Program& program, int unit) const {
-  map_->GetTexture().Bind(unit);
+  map_->GetTexture().Bind(unit);  // NOLINT(bugprone-unchecked-optional-access): drawn before it is fed
   program.Set("contactMap", unit);
   program.Set("contactMapping", mapping_);
 }

@@ -1,5 +1,9 @@
 #include "engine/render/world/geometry.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 namespace engine {
 namespace {
 

@@ -32,6 +32,7 @@ void ShadowMap::DrawMoving(const Items& casters) {
   if (!anyMoving_) return;
   const gl::RenderTarget::Scope scope(
       gl::RenderTarget::Fit(live_, glm::ivec2(pixels_), gl::RenderTarget::Kind::Shadow));
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the still shadows are drawn first
   still_->CopyOut(outdated_, {outdated_.x, outdated_.y});
   outdated_ = AreaOf(casters);
   DrawCasters(casters);
@@ -39,6 +40,7 @@ void ShadowMap::DrawMoving(const Items& casters) {
 
 void ShadowMap::Feed(const gl::Program& program, int unit) const {
   const Vec2 blur = glm::max(metres_ / static_cast<float>(pixels_), kPenumbra);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): drawn before it is fed
   (anyMoving_ ? live_ : still_)->GetTexture().Bind(unit);
   program.Set("shadowMap", unit);
   program.Set("worldToShadow", worldToClip_);

@@ -1,5 +1,7 @@
 #include "engine/render/world/still_batch.h"
 
+#include <algorithm>
+
 #include "engine/render/world/wall_occlusion.h"
 
 namespace engine {
@@ -34,8 +36,8 @@ void StillBatch::Draw(const Items& items, const View& view, const SurfaceShader&
   for (auto& [pattern, indices] : listed_) {
     if (indices.empty()) continue;
     shader.UseForStills(pattern);
-    array_->SetIndices(indices);
-    array_->Draw(0, indices.size());
+    array_->SetIndices(indices);      // NOLINT(bugprone-unchecked-optional-access): made with the vertices
+    array_->Draw(0, indices.size());  // NOLINT(bugprone-unchecked-optional-access): made with the vertices
     indices.clear();
   }
 }

@@ -1,5 +1,7 @@
 #include "engine/render/world/surface_shader.h"
 
+#include <algorithm>
+
 #include "engine/base/per_run.h"
 #include "engine/render/effects/sprite_atlas.h"
 #include "engine/render/world/contact_map.h"

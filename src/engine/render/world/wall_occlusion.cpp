@@ -1,5 +1,7 @@
 #include "engine/render/world/wall_occlusion.h"
 
+#include <algorithm>
+
 #include "engine/model/occlusion.h"
 
 namespace engine {
@@ -38,6 +40,7 @@ void WallOcclusion::Darken(const Stage::Item& item, std::span<Geometry::PackedVe
     if (solid.item != &item) others.push_back(&solid.occluder);
   }
   std::vector<Vertex> probes;
+  probes.reserve(onWall.size());
   for (const std::uint32_t index : onWall) probes.push_back({placed[index].position, Normalized(placed[index].normal)});
   Occlude(probes, others, kReach, kStrength);
   for (std::size_t i = 0; i < onWall.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "engine/render/world/washes.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

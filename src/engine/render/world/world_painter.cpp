@@ -1,5 +1,7 @@
 #include "engine/render/world/world_painter.h"
 
+#include <algorithm>
+
 #include "engine/render/world/washes.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "game/ai/fsm/base_state_machine.h"
 
+#include <algorithm>
+
 #include "game/ai/fsm/data_asset_extension.h"
 
 namespace game::FSM {

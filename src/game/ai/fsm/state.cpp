@@ -18,7 +18,8 @@ void Transition::Describe(Schema<Transition>& schema) {
 
 void Transition::Init() {
   decisionInstance_ = DataAssetExtension::Clone(Decision);
-  FrameLoop::NoteEnabled(typeid(*decisionInstance_));
+  const FSM::Decision& decision = *decisionInstance_;
+  FrameLoop::NoteEnabled(typeid(decision));
 }
 
 void Transition::Execute(BaseStateMachine& stateMachine) const {

@@ -33,7 +33,8 @@ void PetController::OnEnable() {
 }
 
 void PetController::OnFrame(float dt) {
-  if (isPlayerDetected_ && (repeatTime_ += dt) >= soundRepeatTime) {
+  if (isPlayerDetected_) repeatTime_ += dt;
+  if (isPlayerDetected_ && repeatTime_ >= soundRepeatTime) {
     repeatTime_ = 0;
     StartPetSounds();
   }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/core/userprefs.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"

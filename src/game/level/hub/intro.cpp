@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/navigation/nav_surface.h"
 #include "engine/ui/controls/button.h"
 #include "game/ai/followers/ai_minion_spawner.h"

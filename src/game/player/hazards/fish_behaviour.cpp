@@ -32,6 +32,7 @@ void FishBehaviour::EnableFishHurdle() {
 
 Routine FishBehaviour::JumpLoop() {
   std::vector<Vec3> originalPositions;
+  originalPositions.reserve(fishes.size());
   for (const Ref<SceneObject>& fish : fishes) originalPositions.push_back(fish->Position());
   while (true) {
     for (std::size_t i = 0; i < fishes.size(); ++i) StartRoutine(Jump(i, originalPositions[i]));

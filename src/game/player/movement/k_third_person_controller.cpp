@@ -88,7 +88,7 @@ void kThirdPersonController::UpdateMoveDirection(Ref<Transform> referenceTransfo
 
 void kThirdPersonController::Sprint(bool value) {
   StartRun();
-  const bool canSprint = value && isGrounded && !(isStrafing && !strafeSpeed.walkByDefault);
+  const bool canSprint = value && isGrounded && (!isStrafing || strafeSpeed.walkByDefault);
   isSprinting = canSprint && !(useContinuousSprint && isSprinting);
 }
 

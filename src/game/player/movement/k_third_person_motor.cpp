@@ -64,7 +64,9 @@ void kThirdPersonMotor::CheckSlopeLimit() {
   stopMove = false;
   const auto foot = Physics::Linecast(start, Object().Position() + ahead * (capsule_->radius + 0.2f), Ground());
   if (!isTooSteep(foot)) return;
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): isTooSteep is false without a hit
   const auto face = Physics::Linecast(start, foot->point + ahead * capsule_->radius, Ground());
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): isTooSteep is false without a hit
   stopMove = isTooSteep(face) && Angle(kUp, face->normal) < kWallAngle;
 }
 

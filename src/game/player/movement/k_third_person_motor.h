@@ -68,6 +68,7 @@ class kThirdPersonMotor : public Component {
   void Init();
 
   /// Whatever slows or speeds `freeSpeed` for a while does it through these.
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws before Init()
   PaceChanges& Pace() { return pace_.value(); }
 
   virtual void UpdateMotor();

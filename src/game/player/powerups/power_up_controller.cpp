@@ -1,5 +1,7 @@
 #include "game/player/powerups/power_up_controller.h"
 
+#include <algorithm>
+
 #include "game/core/userprefs.h"
 #include "game/level/levels_manager.h"
 #include "game/player/movement/k_third_person_controller.h"

@@ -1,5 +1,7 @@
 #include "game/player/powerups/powerup_manager.h"
 
+#include <algorithm>
+
 #include "game/core/userprefs.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "game/player/powerups/powerups_status_so.h"
 
+#include <algorithm>
+
 #include "game/core/userprefs.h"
 #include "game/progression/rewards/powerup_reward.h"
 

@@ -87,7 +87,8 @@ class PowerUpFart : public PowerUp {
   void Begin() override { LeaveCloud(); }
 
   void OnFrame(float dt) override {
-    if ((elapsedTime_ += dt) <= fartRepeatTime) return;
+    elapsedTime_ += dt;
+    if (elapsedTime_ <= fartRepeatTime) return;
     elapsedTime_ = 0;
     PlaySound();
     LeaveCloud();

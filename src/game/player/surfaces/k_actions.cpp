@@ -1,5 +1,7 @@
 #include "game/player/surfaces/k_actions.h"
 
+#include <algorithm>
+
 #include "game/player/movement/k_third_person_controller.h"
 #include "game/player/movement/k_third_person_input.h"
 

@@ -1,5 +1,6 @@
 #include "game/player/surfaces/k_footstep.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/audio/audio_source.h"

@@ -1,5 +1,7 @@
 #include "game/progression/abilities/ability_upgrade_manager.h"
 
+#include <algorithm>
+
 #include "game/core/economy_so.h"
 
 namespace game {

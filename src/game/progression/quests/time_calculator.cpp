@@ -34,7 +34,9 @@ void TimeCalculator::OnStart() {
 }
 
 void TimeCalculator::OnFrame(float dt) {
-  if (!isRunning_ || (timePassed_ += dt) < 1) return;
+  if (!isRunning_) return;
+  timePassed_ += dt;
+  if (timePassed_ < 1) return;
   timePassed_ = 0;
   Check();
 }

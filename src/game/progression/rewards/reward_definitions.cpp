@@ -1,5 +1,7 @@
 #include "game/progression/rewards/reward_definitions.h"
 
+#include <algorithm>
+
 #include "game/player/powerups/powerups_status_so.h"
 #include "game/progression/rewards/powerup_reward.h"
 

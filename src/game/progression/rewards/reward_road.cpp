@@ -1,5 +1,7 @@
 #include "game/progression/rewards/reward_road.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -39,7 +41,9 @@ void RewardRoad::Build(const TrophyRoadEconomy& road, const Definitions& definit
     slot->isLastReward = i + 1 == count;
     const TR_Items next = slot->isLastReward ? TR_Items() : road.items[i + 1];
     slot->isNextEnvReward = next.rewardType == TR_RewardTypes::Env;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): there is no slot without an entry
     const int amount = IsCurrency(item.rewardType) ? definition->GetRewardCount(entry->indexInEconomy) : 1;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): there is no slot without an entry
     slot->Init(*entry, item, next.RequiredTrophies, amount, road.type, i);
     if (slots_.empty()) firstSlider->maxValue = item.RequiredTrophies;
     slots_.push_back(slot);

@@ -71,6 +71,7 @@ void AdRevenue::Record(const PaidEventArgs& paid) {
 }
 
 void AdRevenue::Send(float dt) {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): checked on the left
   if (latest_) SecondAttributionPaidEvent(*std::exchange(latest_, std::nullopt));
   if (paidEventDelay_ > 0) {
     paidEventDelay_ -= dt;

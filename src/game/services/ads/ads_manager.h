@@ -102,7 +102,7 @@ class AdsManager : public GenericSingleton<AdsManager> {
   Routine WaitForVideo(RewardsType rewards, std::string placement, CustomAdClosedCallback continuation);
   Routine LoadRewardedAfterSomeTime(float delay);
   Routine LoadVideo(float delay);
-  void OnVideoLoaded(HeldFullScreenAd video);
+  void OnVideoLoaded(const HeldFullScreenAd& video);
   void OnVideoClosed();
   void OnVideoFailedToShow(const providers::Error& error);
 
@@ -110,7 +110,7 @@ class AdsManager : public GenericSingleton<AdsManager> {
                              const std::string& placement);
   void ShowPromotionInstead(const CustomAdClosedCallback& continuation);
   Routine LoadInterstitial(float delay);
-  void OnInterstitialLoaded(HeldFullScreenAd ad);
+  void OnInterstitialLoaded(const HeldFullScreenAd& ad);
   void OnInterstitialFailedToShow(const providers::Error& error);
 
   bool MayHaveBanner() const;
@@ -119,7 +119,7 @@ class AdsManager : public GenericSingleton<AdsManager> {
 
   bool NeedsAppOpenAd() const;
   Routine LoadAppOpen(float delay);
-  void OnAppOpenLoaded(HeldFullScreenAd ad);
+  void OnAppOpenLoaded(const HeldFullScreenAd& ad);
   bool IsAppOpenAdTooSoon() const;
   void CountDownAppOpenRules(float dt);
 

@@ -111,7 +111,7 @@ Routine AdsManager::LoadAppOpen(float delay) {
                                  AnswerTo(this, &AdsManager::OnAppOpenLoaded));
 }
 
-void AdsManager::OnAppOpenLoaded(HeldFullScreenAd ad) {
+void AdsManager::OnAppOpenLoaded(const HeldFullScreenAd& ad) {
   isAppOpenAdRequested_ = false;
   if (!ad) {
     Report("AppOpenAd:NoInventory");

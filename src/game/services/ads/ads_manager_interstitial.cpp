@@ -102,7 +102,7 @@ Routine AdsManager::LoadInterstitial(float delay) {
                                  AnswerTo(this, &AdsManager::OnInterstitialLoaded));
 }
 
-void AdsManager::OnInterstitialLoaded(HeldFullScreenAd ad) {
+void AdsManager::OnInterstitialLoaded(const HeldFullScreenAd& ad) {
   isIAdRequested_ = false;
   if (!ad) return Report("iAd:NoInventory");
 

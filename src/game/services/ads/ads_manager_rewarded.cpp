@@ -89,7 +89,7 @@ Routine AdsManager::LoadVideo(float delay) {
                                  AnswerTo(this, &AdsManager::OnVideoLoaded));
 }
 
-void AdsManager::OnVideoLoaded(HeldFullScreenAd video) {
+void AdsManager::OnVideoLoaded(const HeldFullScreenAd& video) {
   isRAdRequested_ = false;
   if (!video) {
     Report("rAd:LoadFailed");

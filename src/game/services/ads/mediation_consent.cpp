@@ -1,5 +1,7 @@
 #include "game/services/ads/mediation_consent.h"
 
+#include <algorithm>
+
 #include "game/services/consent/ump_consent_manager.h"
 #include "providers/ads.h"
 

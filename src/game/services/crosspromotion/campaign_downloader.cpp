@@ -54,6 +54,7 @@ std::optional<UtcTime> ParseDownloadTime(const std::string& text) {
   return UtcTime(std::chrono::milliseconds(ticks / 10'000));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy keeps it alive through its callback
 void CampaignDownloader::FetchCampaignsFromServer(std::shared_ptr<CampaignDownloader> self,
                                                   const std::string& serverUrl, FileReady callback, Component& owner) {
   self->campaigns_filename = Preferences::Current().Folder() / kFileName;
@@ -96,13 +97,15 @@ Routine CampaignDownloader::Download(std::shared_ptr<CampaignDownloader> self, s
                                    [&answer](HttpAnswer got) { answer = std::move(got); });
     co_await Until([&answer] { return answer.has_value(); });
   }
-  if (!answer->Ok()) {
+  if (!answer->Ok()) {  // NOLINT(bugprone-unchecked-optional-access): awaited above
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): awaited above
     OTLogger::LogError((answer->status != 0 ? "HTTP Error: " : "Error: ") + answer->error);
     co_return self->DownloadFileCallback(false);
   }
-  OTLogger::Log("Received: " + answer->body);
+  OTLogger::Log("Received: " + answer->body);  // NOLINT(bugprone-unchecked-optional-access): awaited above
 
   auto write = std::make_shared<DiskWrite>();
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): awaited above
   std::thread([write, file = self->campaigns_filename, bytes = std::move(answer->body)] {
     write->Run(file, bytes);
   }).detach();

@@ -71,6 +71,7 @@ std::shared_ptr<CPCampaignInfo> CampaignParser::ExtractCampaignData(const std::s
   return campaign;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy keeps it alive through its callback
 void CampaignParser::GetCampaignsData(std::shared_ptr<CampaignParser> self, Studios, PublishingStores store,
                                       Orientaitons, const std::filesystem::path& fileName, CampaignReady callback,
                                       Component& owner) {
@@ -83,7 +84,7 @@ void CampaignParser::GetCampaignsData(std::shared_ptr<CampaignParser> self, Stud
   if (!campaign) return self->campaignDataCallback(false, nullptr);
   owner.StartRoutine(
       CPCampaignInfo::DownloadTexturesRoutine(campaign, [self](bool status, std::shared_ptr<CPCampaignInfo> ready) {
-        self->campaignDataCallback(status, status ? ready : nullptr);
+        self->campaignDataCallback(status, status ? std::move(ready) : nullptr);
       }));
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/services/crosspromotion/cp_log.h"
 #include "game/services/crosspromotion/cross_promotion_ad.h"
 

@@ -73,11 +73,11 @@ void OTCrosspromotionsManager::ShowBackfillAd(Display display, Notice closed, No
 void OTCrosspromotionsManager::ShowSlotAd(const Slot& slot, Display display, Notice closed, Notice clicked, int index) {
   const auto goOn = [&](auto step) {
     if (step) return (this->*step)(std::move(display), std::move(closed), std::move(clicked), index);
-    ShowDefaultCP(index, std::move(display), std::move(closed), std::move(clicked));
+    ShowDefaultCP(index, display, closed, clicked);
   };
   if (!isCPInitialized) {
     OTLogger::Log(kNotInitialized);
-    return ShowDefaultCP(index, std::move(display), std::move(closed), std::move(clicked));
+    return ShowDefaultCP(index, display, closed, clicked);
   }
   OTAnalyticsHelper::Log(slot.show);
   if (!campaignInfo) {
@@ -117,7 +117,8 @@ void OTCrosspromotionsManager::ShowSlotAd(const Slot& slot, Display display, Not
       });
 }
 
-void OTCrosspromotionsManager::ShowDefaultCP(int defaultCPIndex, Display display, Notice closed, Notice clicked) {
+void OTCrosspromotionsManager::ShowDefaultCP(int defaultCPIndex, const Display& display, const Notice& closed,
+                                             const Notice& clicked) {
   OTAnalyticsHelper::Log(CPEvents::CPDefaultShow);
   const int index = defaultCrossPromotions.empty() ? -1 : GetDefaultCPIndex(defaultCPIndex);
   const CPCard card = index == -1 ? nullptr : defaultCrossPromotions[index].GetGenericCP(publishingStore);
@@ -147,8 +148,9 @@ void OTCrosspromotionsManager::ShowDefaultCP(int defaultCPIndex, Display display
       });
 }
 
-void OTCrosspromotionsManager::ShowLargeCP(CPCard cp_obj, Notice noInventoryCallback, Notice displayedCallback,
-                                           Notice closedCallback, Notice clickedCallback) {
+void OTCrosspromotionsManager::ShowLargeCP(const CPCard& cp_obj, const Notice& noInventoryCallback,
+                                           const Notice& displayedCallback, const Notice& closedCallback,
+                                           Notice clickedCallback) {
   const std::string name = "CP_AD_Large_" + CrossPromotionUtils::GetEnumValue(gameOrientation);
   if (!Content::Exists(name)) {
     Log::Warning("There is no panel {} for a promotion", name);
@@ -168,7 +170,7 @@ void OTCrosspromotionsManager::ShowLargeCP(CPCard cp_obj, Notice noInventoryCall
         closedCallback();
         StartRoutine(RemoveLater(panelObject));
       },
-      clickedCallback);
+      std::move(clickedCallback));
 }
 
 // In real time, as the panel runs, so that a game frozen under it does not keep it.

@@ -111,6 +111,7 @@ Routine CrossPromotionAd::DownloadTextureRoutine(std::string url, std::shared_pt
   const auto request = Http::Get(url, CrossPromotionUtils::Limits("maxImageBytes"),
                                  [&answer](HttpAnswer got) { answer = std::move(got); });
   co_await Until([&answer] { return answer.has_value(); });
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): awaited above
   if (!answer->Ok()) co_return OTLogger::LogError(answer->error);
 
   // Decoding takes longer than a frame may.
@@ -119,6 +120,7 @@ Routine CrossPromotionAd::DownloadTextureRoutine(std::string url, std::shared_pt
     std::optional<Image> image;
   };
   const auto decoding = std::make_shared<Decoding>();
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): awaited above
   std::thread([decoding, bytes = std::move(answer->body)] {
     const std::span picture(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     decoding->image = Image::DecodePng(picture, kMaxImagePixels);
@@ -126,7 +128,7 @@ Routine CrossPromotionAd::DownloadTextureRoutine(std::string url, std::shared_pt
   }).detach();
   co_await Until([&decoding] { return decoding->done.load(); });
   if (!decoding->image) co_return OTLogger::LogError("GetTextureRoutine, not a picture: " + url);
-  *result = SpriteOf(std::move(*decoding->image));
+  *result = SpriteOf(std::move(*decoding->image));  // NOLINT(bugprone-unchecked-optional-access): checked just above
 }
 
 bool CrossPromotionAd::SaveTexture(const Sprite& image, const std::string& textureName) {

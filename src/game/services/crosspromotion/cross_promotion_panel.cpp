@@ -86,7 +86,7 @@ void CrossPromotionPanel::Describe(Schema<CrossPromotionPanel>& schema) {
   schema.Operations<&Self::OnClickDownloadNow_Btn, &Self::OnClickClose_Btn>();
 }
 
-bool CrossPromotionPanel::SetCrossPromotionAd(CPCard ad) {
+bool CrossPromotionPanel::SetCrossPromotionAd(const CPCard& ad) {
   if (!ad) return false;
   cpAd = ad;
   try {
@@ -146,7 +146,7 @@ void CrossPromotionPanelSmall::Describe(Schema<CrossPromotionPanelSmall>& schema
   schema.Operations<&CrossPromotionPanelSmall::OnClickDownloadNow_Btn>();
 }
 
-bool CrossPromotionPanelSmall::SetCrossPromotionAd(CPCard ad) {
+bool CrossPromotionPanelSmall::SetCrossPromotionAd(const CPCard& ad) {
   SetActiveIfSet(parentContainer, false);
   if (!ad) return false;
   cpAd = ad;

@@ -42,7 +42,7 @@ class CrossPromotionPanel : public Component {
   std::function<void()> adClosedCallback;
   std::function<void()> adClickedCallback;
 
-  bool SetCrossPromotionAd(CPCard ad);
+  bool SetCrossPromotionAd(const CPCard& ad);
   void DisplayAd(std::function<void()> closedCallback, std::function<void()> clickedCallback);
   void StopTimerRoutine();
   void OnClickDownloadNow_Btn();
@@ -64,7 +64,7 @@ class CrossPromotionPanelSmall : public Component {
   CPCard cpAd;
   std::function<void()> adClickedCallback;
 
-  bool SetCrossPromotionAd(CPCard ad);
+  bool SetCrossPromotionAd(const CPCard& ad);
   void DisplayAd(std::function<void()> clickedCallback);
   void OnClickDownloadNow_Btn();
 };

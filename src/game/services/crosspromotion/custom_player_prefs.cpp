@@ -1,5 +1,6 @@
 #include "game/services/crosspromotion/custom_player_prefs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 
@@ -113,13 +114,15 @@ std::map<std::string, CustomPlayerPrefs::Value> CustomPlayerPrefs::Deserialize(c
   return table;
 }
 
+PerRun<std::optional<CustomPlayerPrefs::Table>> CustomPlayerPrefs::table_;
+
 std::filesystem::path CustomPlayerPrefs::FilePath() {
   const std::filesystem::path& folder = Preferences::Current().Folder();
   return folder.empty() ? std::filesystem::path() : folder / kFileName;
 }
 
 CustomPlayerPrefs::Table& CustomPlayerPrefs::Loaded() {
-  if (*table_) return **table_;
+  if (*table_) return **table_;  // NOLINT(bugprone-unchecked-optional-access): checked on the left
   Table& table = table_->emplace();
   const std::filesystem::path file = FilePath();
   if (std::error_code error; !file.empty() && std::filesystem::exists(file, error)) {

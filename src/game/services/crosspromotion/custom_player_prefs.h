@@ -42,7 +42,7 @@ class CustomPlayerPrefs {
   static Table& Loaded();
   static std::filesystem::path FilePath();
 
-  static inline PerRun<std::optional<Table>> table_;
+  static PerRun<std::optional<Table>> table_;  // Defined in the .cpp, once the defaults of Table are known.
 };
 
 }  // namespace game

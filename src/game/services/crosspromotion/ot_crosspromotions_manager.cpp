@@ -29,7 +29,7 @@ void OTCrosspromotionsManager::InitCrossPromotions() {
                                                AnswerTo(this, &Self::CampaignFileReadyCallback), *this);
 }
 
-void OTCrosspromotionsManager::CampaignFileReadyCallback(bool status, std::string fileName) {
+void OTCrosspromotionsManager::CampaignFileReadyCallback(bool status, const std::string& fileName) {
   if (!status) {
     OTAnalyticsHelper::Log(CPEvents::FetchCampaignsError);
     OTLogger::LogError("CampaignFileReadyCallback : Downloading and LoadDisk failed...");
@@ -88,7 +88,7 @@ void OTCrosspromotionsManager::ShowDefaultCP_Small(Ref<SceneObject> cpObj, int d
   ShowSmall(cpObj, card, CPEvents::CPDefaultSmallClick);
 }
 
-void OTCrosspromotionsManager::ShowSmall(Ref<SceneObject> placeholder, CPCard card, CPEvents clickEvent) {
+void OTCrosspromotionsManager::ShowSmall(Ref<SceneObject> placeholder, const CPCard& card, CPEvents clickEvent) {
   const Ref<CrossPromotionPanelSmall> small =
       placeholder->GetComponentInChildren<CrossPromotionPanelSmall>(Include::Hidden);
   if (!small || !small->SetCrossPromotionAd(card)) return;

@@ -40,9 +40,10 @@ class OTCrosspromotionsManager : public GenericSingleton<OTCrosspromotionsManage
   void ShowCategoryAd(Display displayCallback, Notice closedCallback, Notice clickedCallback, int defaultCPIndex);
   void ShowOverallAd(Display displayCallback, Notice closedCallback, Notice clickedCallback, int defaultCPIndex);
   void ShowBackfillAd(Display displayCallback, Notice closedCallback, Notice clickedCallback, int defaultCPIndex);
-  void ShowDefaultCP(int defaultCPIndex, Display displayCallback, Notice closedCallback, Notice clickedCallback);
-  void ShowLargeCP(CPCard cp_obj, Notice noInventoryCallback, Notice displayedCallback, Notice closedCallback,
-                   Notice clickedCallback);
+  void ShowDefaultCP(int defaultCPIndex, const Display& displayCallback, const Notice& closedCallback,
+                     const Notice& clickedCallback);
+  void ShowLargeCP(const CPCard& cp_obj, const Notice& noInventoryCallback, const Notice& displayedCallback,
+                   const Notice& closedCallback, Notice clickedCallback);
 
   void ShowLevelCP_Small(int defaultCPIndex);
   void ShowOverallCP_Small(int defaultCPIndex);
@@ -55,7 +56,7 @@ class OTCrosspromotionsManager : public GenericSingleton<OTCrosspromotionsManage
   bool CheckCPClickedStatus(int index);
   static std::string GetTrackingParams(const std::string& cpType);
 
-  void CampaignFileReadyCallback(bool status, std::string fileName);
+  void CampaignFileReadyCallback(bool status, const std::string& fileName);
   void CampaignDataReadyCallback(bool status, std::shared_ptr<CPCampaignInfo> campaign);
 
  private:
@@ -63,7 +64,7 @@ class OTCrosspromotionsManager : public GenericSingleton<OTCrosspromotionsManage
 
   void OnStart() override { HideCP_Small(); }
   void ShowSlotAd(const Slot& slot, Display display, Notice closed, Notice clicked, int index);
-  void ShowSmall(Ref<SceneObject> placeholder, CPCard card, CPEvents clickEvent);
+  void ShowSmall(Ref<SceneObject> placeholder, const CPCard& card, CPEvents clickEvent);
   static Routine RemoveLater(Ref<SceneObject> panel);
 
   std::shared_ptr<CampaignDownloader> cpFileDownlaoder;

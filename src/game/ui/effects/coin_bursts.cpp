@@ -67,7 +67,7 @@ void CoinsAnimation::StartAnimation(Vec3 finalPosition, float multiplier, std::f
       .Append(tween::Scale(Object(), 1.4f, 0.25f).WithEase(Ease::InOutSine))
       .AppendInterval(1)
       .Append(tween::Move(Object(), finalPosition, time / multiplier).WithEase(Ease::InOutSine))
-      .OnComplete([this, callback] {
+      .OnComplete([this, callback = std::move(callback)] {
         callback();
         TweenComplete.Raise();
         Object().Destroy();

@@ -1,5 +1,7 @@
 #include "game/ui/effects/meters.h"
 
+#include <algorithm>
+
 #include "engine/device/device.h"
 #include "game/core/economy_manager.h"
 #include "game/core/game_data.h"

@@ -58,9 +58,9 @@ void LevelsPanel::SetGridPos() {
   constexpr int kColumns = 3, kRowHeight = 350;
   ScrollView& scroll = *GetComponent<ScrollView>();
   scroll.content->RebuildLayout();
-  const float row = (Userprefs::Instance().levelPrefs.unlockedLevel - 1) / kColumns;
+  const int row = (Userprefs::Instance().levelPrefs.unlockedLevel - 1) / kColumns;
   const float end = std::max(scroll.content->Size().y - scroll.Viewport().Size().y, 0.0f);
-  scroll.content->SetAnchoredPosition({0, std::min(row * kRowHeight, end)});
+  scroll.content->SetAnchoredPosition({0, std::min(static_cast<float>(row * kRowHeight), end)});
 }
 
 void StartChosenLevel(int chapter, int level) {

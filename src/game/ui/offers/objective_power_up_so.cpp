@@ -1,5 +1,7 @@
 #include "game/ui/offers/objective_power_up_so.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 

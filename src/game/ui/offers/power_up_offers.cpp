@@ -60,6 +60,7 @@ OfferButton& PowerUpOffers::AddOffer(const ObjPowerUp& powerup, int id) {
 
 bool PowerUpOffers::BuySelected() {
   EconomyManager& wallet = EconomyManager::Instance();
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws without a selection
   if (wallet.GetCurrencyCoins() < selectedPowerup_.value().price) {
     Toast::current().Show("Not enough coins!");
     return false;
@@ -71,8 +72,10 @@ bool PowerUpOffers::BuySelected() {
   coinEffectTrail->GetRect().SetScreenPosition(wallet.cashIcon->Position());
   coinEffectTrail->attractor = buttons_.front()->icon->Object();
   wallet.PlayCoinTrail(coinEffectTrail);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() above has thrown without a selection
   wallet.ConsumeCoins(selectedPowerup_->price);
   EquipSelected();
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() above has thrown without a selection
   Log::Info("PowerUp Purchased: {}", selectedPowerup_->type);
   return true;
 }

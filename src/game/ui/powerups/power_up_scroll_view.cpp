@@ -65,6 +65,7 @@ void PowerUPScrollView::OnPowerupButtonClicked(const std::string& selectedPower,
 }
 
 void PowerUPScrollView::GetSelectedPowerupType(const std::string& selectedPower) {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws on an unknown name
   Start(ParseEnum<PowerUps>(selectedPower).value());
 }
 
