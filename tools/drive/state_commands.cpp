@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "drive/commands.h"
 #include "engine/base/event_count.h"
@@ -109,8 +110,13 @@ void ShowComponents(Call& call) {
 }
 
 std::string PathOf(const SceneObject& object) {
-  std::string path = object.name;
-  for (Ref<SceneObject> parent = object.Parent(); parent; parent = parent->Parent()) path = parent->name + "/" + path;
+  std::vector<std::string_view> names{object.name};
+  for (Ref<SceneObject> parent = object.Parent(); parent; parent = parent->Parent()) names.push_back(parent->name);
+  std::string path;
+  for (const std::string_view name : std::views::reverse(names)) {
+    if (!path.empty()) path += '/';
+    path += name;
+  }
   return path;
 }
 
