@@ -5,6 +5,7 @@
 #include "engine/ui/controls/joystick.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/drawing.h"
 #include "engine/ui/panel_particles.h"
 #include "engine/ui/touches.h"
 #include "engine/ui/viewport_watcher.h"
@@ -173,6 +174,26 @@ TEST_F(ToolkitPictures, OrderFillMaskAndAlphaShowInThePixelsAndAMissingGlyphDoes
       {kMiddle, 0x0000FF}, {{750, 960}, 0xFF0000}, {{870, 960}, 0}, {{540, 1560}, 0x008000}, {{750, 1560}, 0}};
   for (const auto& [point, color] : cases)
     EXPECT_THAT(ColorOnScreen(picture, point), IsColor(color)) << point.x << " " << point.y;
+}
+
+TEST_F(ToolkitPictures, PicturesPaintedAheadWhileHiddenShowLaterWithoutPainting) {
+  Show(R"({Panel: {active: false, scale: 1.5, children: {
+      Icon: {Rect: {at: [-200, 0], size: 240}, Picture: Icons/Hand},
+      Grey: {Rect: {at: [200, 0], size: 240}, Picture: {sprite: Icons/Hand, grey: true}},
+      Late: {active: false, Rect: {at: [0, 400], size: 300}, Picture: Icons/Goal}}}})");
+  const int before = Painter::SpritesPainted();
+  PaintAhead(*canvas->Find("Panel"));
+  const Image hidden = Graphics::Screenshot();
+  const int ahead = Painter::SpritesPainted();
+  EXPECT_GE(ahead, before + 3);
+
+  canvas->Find("Panel")->SetActive(true);
+  canvas->Find("Panel/Late")->SetActive(true);
+  Frames();
+  const Image shown = Graphics::Screenshot();
+  EXPECT_EQ(Painter::SpritesPainted(), ahead);
+  for (const Vec2& point : {Vec2(240, 960), Vec2(840, 960), Vec2(540, 1560)})
+    EXPECT_NE(ColorOnScreen(shown, point), ColorOnScreen(hidden, point)) << point.x << " " << point.y;
 }
 
 }  // namespace

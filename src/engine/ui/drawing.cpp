@@ -7,10 +7,26 @@
 #include "engine/device/screen.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/survey.h"
 
 namespace engine {
 namespace {
+
+PerRun<std::vector<Ref<Picture>>> paintingAhead;
+
+void PaintPicturesAhead(Painter& painter) {
+  for (const Ref<Picture>& picture : std::exchange(*paintingAhead, {})) {
+    if (!picture || !picture->sprite || picture->camera) continue;
+    Rect& rect = picture->GetRect();
+    const Area area = rect.LaidOut().IsEmpty() ? rect.LocalArea() : rect.LaidOut();
+    const Mat3 transform = Flattened(picture->Object().LocalToWorld());
+    if (std::abs(glm::determinant(transform)) < 1e-6f) continue;
+    painter.SetPlacement({.transform = transform, .grey = picture->grey});
+    Guarded(picture, [&] { painter.PaintAhead(*picture->sprite, area, picture->fit); });
+  }
+  painter.SetPlacement({});
+}
 
 void Draw(const Survey& survey, Painter& painter) {
   for (const ShownElement* shown : survey.BottomFirst()) {
@@ -24,6 +40,7 @@ void DrawOnScreen(glm::ivec2 pixels) {
   const Survey survey;
   Painter painter(density);
   painter.SetCanvas(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), density);
+  PaintPicturesAhead(painter);
   Draw(survey, painter);
 }
 
@@ -62,6 +79,12 @@ void DrawInWorld(const View& view) {
 }
 
 }  // namespace
+
+void PaintAhead(SceneObject& root) {
+  for (const Ref<Picture>& picture : root.GetComponentsInChildren<Picture>(Include::Hidden)) {
+    paintingAhead->push_back(picture);
+  }
+}
 
 void DrawCanvasesFromNowOn() {
   Graphics::DrawingWorld.Add(DrawInWorld);

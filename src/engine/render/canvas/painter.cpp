@@ -21,6 +21,7 @@ constexpr float kItalicSlant = 0.2f;
 
 PerRun<Atlas> atlas;
 PerRun<QuadBatch> batch;
+PerRun<int> spritesPainted;
 
 std::uint64_t Whole(float value) { return std::llround(value); }
 
@@ -92,6 +93,8 @@ Mat3 PlaceOf(const TextGlyph& glyph, float arc) {
 
 }  // namespace
 
+int Painter::SpritesPainted() { return *spritesPainted; }
+
 Painter::Painter(float screenDensity) : maxDensity_(std::max(screenDensity, 1.0f)) { atlas->Trim(); }
 
 Painter::~Painter() {
@@ -131,10 +134,17 @@ void Painter::DrawSprite(const Sprite* sprite, const Area& area, const SpriteSty
   DrawPatches(patches, covered, rest, style.fit == SpriteStyle::Fit::Cover ? CutsAround(area) : Cuts());
 }
 
+void Painter::PaintAhead(const Sprite& sprite, const Area& area, SpriteStyle::Fit fit) {
+  if (area.IsEmpty()) return;
+  std::vector<Patch> patches;
+  AppendPatches(sprite, area, fit, patches);
+}
+
 void Painter::AppendPatches(const Sprite& sprite, const Area& area, SpriteStyle::Fit fit,
                             std::vector<Patch>& patches) const {
   const auto find = [&](Vec2 size, float density) {
     return atlas->Find({sprite.Serial(), Whole(size.x), Whole(size.y), Whole(density * 1024), placement_.grey}, [&] {
+      ++*spritesPainted;
       Bitmap bitmap = BakeSprite(sprite, size, density);
       if (placement_.grey) {
         for (Vec4& pixel : bitmap.pixels) pixel = {Greyed(pixel), pixel.a};

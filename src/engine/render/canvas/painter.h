@@ -44,6 +44,9 @@ struct TextStyle {
 /// Draws flat things in the order given, in very few draw calls. There is one at a time, and only while drawing.
 class Painter {
  public:
+  /// How many sprites have been painted in this run, for telling whether a drawing had to paint.
+  static int SpritesPainted();
+
   /// `screenDensity` is the number of pixels in a screen unit.
   explicit Painter(float screenDensity);
   Painter(const Painter&) = delete;
@@ -60,6 +63,9 @@ class Painter {
 
   /// Without a sprite it draws a plain rectangle.
   void DrawSprite(const Sprite* sprite, const Area& area, const SpriteStyle& style = {});
+  /// Paints the sprite as DrawSprite would in the current placement, and draws nothing: what a screen will show can be
+  /// painted before it is first shown.
+  void PaintAhead(const Sprite& sprite, const Area& area, SpriteStyle::Fit fit);
   void DrawTexture(const gl::Texture& texture, const Area& uv, const Area& area, const SpriteStyle& style);
   void DrawCamera(RenderImage& camera, const Area& area, const SpriteStyle& style);
   void DrawText(const TextLayout& text, Vec2 center, const TextStyle& style);

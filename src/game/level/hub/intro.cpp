@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_surface.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/drawing.h"
 #include "game/ai/followers/ai_minion_spawner.h"
 #include "game/ai/pets/pet_spawner.h"
 #include "game/core/economy_manager.h"
@@ -151,9 +152,11 @@ void LevelsManager::SpawnPets() {
   if (_petSpawner) _petSpawner->SpawnPet();
 }
 
-/// What the start of play needs, worked out while the loading screen is still up: the grown-ups' paths and the pet.
+/// What the start of play needs, worked out while the loading screen is still up: the grown-ups' paths, the pet, and
+/// the pictures of the in-level interface, which include photographs of the power-ups.
 void LevelsManager::PrepareStartOfPlay() const {
   NavSurface::BuildNow();
+  if (const Ref<SceneObject>& hud = UIManager::Instance().gamePlayPanel) PaintAhead(*hud);
   if (_petSpawner && IsEveryNthLevel(petLevelRepeat)) _petSpawner->PrepareNextPet();
 }
 
