@@ -9,12 +9,16 @@ namespace {
 
 const Registered<ClearShot> registered;
 
+/// Half the width of what must be seen: a figure beside the line of sight can still hide an arm or a leg.
+constexpr float kScreenRadius = 0.2f;
+
 /// How far from `from` towards `to` the first trigger of those layers lies.
 float UnscreenedDistance(Vec3 from, Vec3 to, LayerMask screens) {
   const float distance = glm::distance(from, to);
   float nearest = distance;
   if (screens.bits == 0 || distance <= 0) return distance;
-  for (const RayHit& hit : Physics::SphereCastAll({from, to - from}, 0, distance, {screens, Triggers::Hit})) {
+  for (const RayHit& hit :
+       Physics::SphereCastAll({from, to - from}, kScreenRadius, distance, {screens, Triggers::Hit})) {
     if (hit.collider->isTrigger) nearest = std::min(nearest, hit.distance);
   }
   return nearest;
