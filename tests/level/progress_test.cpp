@@ -108,10 +108,10 @@ TEST_F(Progress, ReplayLoadsTheLevelJustWonAlsoAfterAChaptersEnd) {
 TEST_F(Progress, ALevelStartsOnceWhenBothStartFlagsAreSet) {
   Do("open GamePlay");
   Userprefs::Instance().ShowMainMenu = false;
-  Saved().LevelFromAD = true;
+  Saved().SetLevelFromAD(true);
   Do("wait 3");
   EXPECT_THAT(driver.Events().sent, Contains("GamePlay:Prank:Chapter1:Level1:Start").Times(1));
-  EXPECT_FALSE(Saved().LevelFromAD);
+  EXPECT_FALSE(Saved().LevelFromAD());
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ struct ShippedLevels : support::DriveTest {
       }
       const std::vector<std::string> operations = Operations();
       const auto has = [&](std::string_view operation) { return std::ranges::count(operations, operation) > 0; };
-      const bool inLevel = !state["levelName"].is_null() && (has("OnClickPauseBtn") || has("FadeObjects"));
+      const bool inLevel =
+          !state["levelName"].is_null() && (has("OnClickPauseBtn") || has("PauseRun") || has("FadeObjects"));
       if (has("OnClickPlayBtn") || inLevel) {
         Do("play win 400");
         return;

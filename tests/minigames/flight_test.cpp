@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/minigames/flying/custom_dynamic_joystick.h"
 #include "game/minigames/flying/environment_controller.h"
+#include "game/minigames/flying/flight_settings.h"
 #include "game/minigames/flying/game_manager.h"
 #include "game/minigames/flying/ground_tile_manager.h"
 #include "game/minigames/flying/plane_controller.h"
@@ -158,6 +159,49 @@ TEST_F(Flight, ItsSoundsKeepToTheMinigamesOwnSwitch) {
   Do("wait 0.2");
   EXPECT_TRUE(sounds._flying->IsPlaying());
   EXPECT_GE(sounds._flying->volume, 0.2f);
+}
+
+// The switches are the minigames' own: they live in the save file, and the card shows them as they were left.
+TEST_F(Flight, ItsPauseCardHoldsThePlaneAndItsSwitchesStickAcrossRuns) {
+  StartFlight("{children: {Finish: {at: [0, 0, 100000]}}}");
+  Until([] { return Run().isInitialized; }, 3);
+  SFXManager& sounds = **SFXManager::instance;
+  FlightSettings& settings = *Run().Object().Find("Screen")->GetComponent<FlightSettings>();
+  Do("wait 0.5");
+  ASSERT_TRUE(sounds._flying->IsPlaying());
+
+  Do("tap PauseRun");
+  EXPECT_TRUE(GameManager::IsGamePaused());
+  EXPECT_FALSE(sounds._flying->IsPlaying());
+  const float z = Plane().Object().Position().z;
+  Do("wait 1");
+  EXPECT_EQ(Plane().Object().Position().z, z);
+  EXPECT_TRUE(settings.soundOn->IsActive() && settings.musicOn->IsActive() && settings.vibrationOn->IsActive());
+
+  for (const char* key : {"Sound", "Music", "Vibration"}) {
+    Do(fmt::format("tap Toggle{}", key));
+    EXPECT_EQ(Do(fmt::format("pref {}", key))["value"], 0) << key;
+  }
+  EXPECT_TRUE(settings.soundOff->IsActive() && settings.musicOff->IsActive() && settings.vibrationOff->IsActive());
+  EXPECT_FALSE(settings.soundOn->IsActive());
+  Do("tap ResumeRun\nwait 1");
+  EXPECT_FALSE(GameManager::IsGamePaused());
+  EXPECT_GT(Plane().Object().Position().z, z);
+  EXPECT_FALSE(sounds._flying->IsPlaying());  // Sound is off.
+
+  Do("tap PauseRun\ntap ToggleSound");
+  EXPECT_TRUE(sounds._click->IsPlaying());
+  Do("tap ResumeRun\nwait 0.2");
+  EXPECT_TRUE(sounds._flying->IsPlaying());
+
+  Do("quit");
+  EXPECT_EQ(Do("pref Sound")["value"], 1);
+  EXPECT_EQ(Do("pref Music")["value"], 0);
+  StartFlight("{children: {Finish: {at: [0, 0, 100000]}}}");
+  Until([] { return Run().isInitialized; }, 3);
+  Do("tap PauseRun");
+  FlightSettings& again = *Run().Object().Find("Screen")->GetComponent<FlightSettings>();
+  EXPECT_TRUE(again.soundOn->IsActive() && again.musicOff->IsActive() && again.vibrationOff->IsActive());
 }
 
 }  // namespace

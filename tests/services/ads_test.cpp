@@ -275,6 +275,33 @@ TEST_F(Ads, AnAppOpenAdGreetsAReturnButNotFromAnOutsidePageOrStraightAfterAnothe
   EXPECT_FALSE(IsSpinning());
 }
 
+// Whatever kind of card is up, the game knows of it and stands still under it, and goes on once it is closed.
+TEST_F(Ads, EveryKindOfCardIsOpenWhileItIsOnScreen) {
+  const std::tuple<const char*, const char*, std::function<void()>> cases[] = {
+      {"interstitial", "Ad break", [this] { AskForInterstitial(); }},
+      {"rewarded", "Video ad", [this] { AskForVideo(); }},
+      {"app-open", "Ad break", [this] { LeaveAndComeBack(); }}};
+  for (const auto& [kind, title, show] : cases) {
+    SCOPED_TRACE(kind);
+    Start();
+    show();
+    const std::string shownTitle = title;
+    const auto isShown = [&] { return std::ranges::count(Texts(), shownTitle) > 0; };
+    for (int frame = 0; frame < 30 && !isShown(); ++frame) Do("wait 0.02");
+    ASSERT_TRUE(isShown());
+    for (const char* wait : {"wait 0.02", "wait 0.5", "wait 0.6"}) {
+      EXPECT_TRUE(IsAdOpen()) << wait;
+      EXPECT_EQ(Do("state")["timeScale"], 0) << wait;
+      Do(wait);
+    }
+    Do("skip-ad\nwait 0.1");
+    EXPECT_FALSE(isShown());
+    EXPECT_FALSE(IsAdOpen());
+    EXPECT_EQ(Do("state")["timeScale"], 1);
+    Do("quit");
+  }
+}
+
 TEST_F(Ads, AnExpiredAppOpenAdIsReplaced) {
   Start();
   LeaveAndComeBack("14400");

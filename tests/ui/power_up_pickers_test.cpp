@@ -102,6 +102,21 @@ TEST_F(GettingPowerUps, AnUnlockHoldsAfterARestart) {
   EXPECT_EQ(PowerupManager::Instance().GetUnlockedCount(), 1);
 }
 
+TEST_F(GettingPowerUps, AManagerGivenACatalogueOfItsOwnAnswersFromItAndOtherwiseTakesTheSharedOne) {
+  driver.Content().Add(
+      "Test/Catalogue",
+      R"({asset: PowerupsStatus_SO, powerUps: [{type: Roll, powerupStatus: Unlocked, name: Barrel}]})");
+  driver.Content().Add("Scenes/OwnCatalogue", "children: {Powers: {PowerupManager: {pwrupSo: Test/Catalogue}}}");
+  Do("open OwnCatalogue\nwait 0.1");
+  EXPECT_EQ(PowerupManager::Instance().GetTotalPowerupsCount(), 1);
+  EXPECT_EQ(PowerupManager::Instance().GetPowerUpName(Roll), "Barrel");
+  Do("quit\nopen Day");
+  PowerupManager::Instance();
+  Do("wait 0.1");
+  EXPECT_EQ(PowerupManager::Instance().pwrupSo.Get(), &PowerupsStatus_SO::powerups());
+  EXPECT_EQ(PowerupManager::Instance().GetTotalPowerupsCount(), std::ssize(PowerupsStatus_SO::powerups().powerUps));
+}
+
 TEST_F(GettingPowerUps, AKindClaimedOnTheTrophyRoadIsInTheListOfTheNextLevel) {
   Do("set-pref Trophies int 34\nset-pref levelNo int 3\nlaunch\nuntil button OnClickTrophyRoadButton");
   Do("tap OnClickTrophyRoadButton\nwait 3");

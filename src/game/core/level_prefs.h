@@ -13,7 +13,9 @@ class LevelPrefs {
   const Saved<int> curLevelSequence{"LevelSequence", 1};           ///< 2 and 3 choose the alternative chapter lists.
   const Saved<int> totalUnlockedLevels{"totalUnlockedLevels", 1};  ///< The progress of the older save format.
 
-  bool LevelFromAD = false;  ///< The level was chosen in a menu, and starts as soon as it has loaded.
+  /// The level was chosen in a menu, and starts as soon as it has loaded. Kept in memory only.
+  bool LevelFromAD() const { return _levelFromAD; }
+  void SetLevelFromAD(bool value) { _levelFromAD = value; }
 
   bool GetChapterLockStatus(int chapNo, bool defaultValue) const;
   void SetChapterLockStatus(int chapNo, bool isUnlocked);
@@ -37,6 +39,9 @@ class LevelPrefs {
 
   /// Opens a chapter, with its first `levels` levels open and won.
   void MarkWon(int chapNo, int levels);
+
+ private:
+  bool _levelFromAD = false;
 };
 
 }  // namespace game

@@ -72,7 +72,8 @@ Routine LevelsManager::Set() {
 
   Userprefs& prefs = Userprefs::Instance();
   if (!prefs.ShowMainMenu) TapToPlay();
-  if (std::exchange(prefs.levelPrefs.LevelFromAD, false)) {
+  if (prefs.levelPrefs.LevelFromAD()) {
+    prefs.levelPrefs.SetLevelFromAD(false);
     MainMenuManager::Instance().OnPlayInstantAfterLevelScreen();
     TapToPlay();
   }

@@ -76,6 +76,15 @@ void SFXManager::Flying(float volume) {
   _flying->volume = std::clamp(_flying->volume + (volume - _flying->volume) * kHumEase, kQuietHum, kLoudHum);
 }
 
+void SFXManager::ToggleSound() {
+  SetSound(!Sound());
+  if (Sound()) return;
+  for (const Ref<AudioSource>& source :
+       {_bg, _flying, _miniCrash, _crash, _collectPowerUp, _click, _boost, _coinCollect, _magnet}) {
+    if (source) source->Stop();
+  }
+}
+
 void SFXManager::Click() {
   if (Sound()) PlayIfSet(_click);
 }

@@ -41,7 +41,8 @@ class SFXManager : public Component {
   /// Eases the engine's hum toward `volume`, within 0.2..0.5.
   void Flying(float volume);
   void Click();
-  void ToggleSound() { SetSound(!Sound()); }
+  /// Switched off, it also hushes what is playing.
+  void ToggleSound();
   void ToggleMusic() { SetMusic(!Music()); }
   void ToggleVibration() { SetVibration(!Vibration()); }
 

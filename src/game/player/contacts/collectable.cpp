@@ -1,5 +1,6 @@
 #include "game/player/contacts/collectable.h"
 
+#include "engine/ui/label.h"
 #include "game/ui/pointers/target.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 const Registered<Collectable> registered;
 
 void Collectable::Describe(Schema<Collectable>& schema) {
-  schema.Fields<&Collectable::arrowString, &Collectable::timelineObj>();
+  schema.Fields<&Collectable::arrowString, &Collectable::textObj, &Collectable::timelineObj>();
 }
 
 void Collectable::OnStart() {

@@ -2,6 +2,10 @@
 
 #include "game/core/prelude.h"
 
+namespace engine {
+class Label;
+}
+
 namespace game {
 
 /// Marks something that the child can pick up.
@@ -10,6 +14,7 @@ class Collectable : public Component {
   static void Describe(Schema<Collectable>& schema);
 
   std::string arrowString;       ///< The title of its off-screen arrow.
+  Ref<Label> textObj;            ///< A sign over the marker, where it has one.
   Ref<SceneObject> timelineObj;  ///< The trigger of a task that offers a choice at the pick-up.
   int taskIndex = 0;
 

@@ -9,9 +9,21 @@ namespace {
 
 const Registered<PowerupManager> registered;
 
-const PowerupsStatus_SO& Catalogue() { return PowerupsStatus_SO::powerups(); }
-
 }  // namespace
+
+void PowerupManager::Describe(Schema<PowerupManager>& schema) {
+  schema.Extends<GenericSingleton>();
+  schema.Fields<&PowerupManager::pwrupSo>();
+}
+
+void PowerupManager::OnStart() {
+  if (!pwrupSo) pwrupSo = &PowerupsStatus_SO::powerups();
+}
+
+// Asked before its start, it answers from the shared catalogue too.
+const PowerupsStatus_SO& PowerupManager::Catalogue() const {
+  return pwrupSo ? *pwrupSo : PowerupsStatus_SO::powerups();
+}
 
 PowerupStatus PowerupManager::CheckIfUnlocked(PowerUps type) const { return Catalogue().RowOf(type).powerupStatus; }
 

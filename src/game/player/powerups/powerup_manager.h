@@ -8,6 +8,10 @@ namespace game {
 /// Answers for the catalogue of power-ups, the kind that the player has selected, and the stock of uses.
 class PowerupManager : public GenericSingleton<PowerupManager> {
  public:
+  static void Describe(Schema<PowerupManager>& schema);
+
+  Ref<PowerupsStatus_SO> pwrupSo;  ///< The catalogue; left empty, the shared one.
+
   PowerupStatus CheckIfUnlocked(PowerUps type) const;
   bool CheckIfLegendary(PowerUps type) const;
   std::string GetPowerUpName(PowerUps type) const;
@@ -21,6 +25,10 @@ class PowerupManager : public GenericSingleton<PowerupManager> {
 
   /// What a revive with a power-up grants. It makes sure that there is a use to pay for it with.
   PowerUps GetRandomPowerup();
+
+ private:
+  void OnStart() override;
+  const PowerupsStatus_SO& Catalogue() const;
 };
 
 }  // namespace game

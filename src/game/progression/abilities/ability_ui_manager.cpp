@@ -199,7 +199,7 @@ void AbilityUIManager::OnClickCrossBtn() {
 
 void AbilityUIManager::OnClickTryItBtn() {
   Clicked("TryIt");
-  Userprefs::Instance().levelPrefs.LevelFromAD = true;
+  Userprefs::Instance().levelPrefs.SetLevelFromAD(true);
   MainMenuManager::Instance().PlayLevel();
   Object().SetActive(false);
 }

@@ -43,7 +43,7 @@ void DailyrewardOpening::OnStart() {
   ScorePayout::PayWhatIsOwed();
   const Userprefs& prefs = Userprefs::Instance();
   // A menu that only animates away before a level starts opens nothing.
-  if (prefs.ShowMainMenu && !prefs.levelPrefs.LevelFromAD) CheckDailyReward();
+  if (prefs.ShowMainMenu && !prefs.levelPrefs.LevelFromAD()) CheckDailyReward();
 }
 
 void DailyrewardOpening::CheckDailyReward() {

@@ -57,7 +57,7 @@ void QuestUIItem::OnClickGoBtn() {
   PlayEffectSound(SoundNames::ButtonClick);
   ReportEvent("Quests:GoClicked");
   GoClicked.Raise();
-  Userprefs::Instance().levelPrefs.LevelFromAD = true;
+  Userprefs::Instance().levelPrefs.SetLevelFromAD(true);
   MainMenuManager::Instance().LoadGamePlay();
 }
 

@@ -67,7 +67,7 @@ void StartChosenLevel(int chapter, int level) {
   LevelPrefs& saved = Userprefs::Instance().levelPrefs;
   saved.currentChapter = chapter;
   saved.unlockedLevel = level;
-  saved.LevelFromAD = true;
+  saved.SetLevelFromAD(true);
   LeaveForScene("GamePlay");
 }
 

@@ -47,7 +47,7 @@ void MainMenuManager::OnStart() {
   const Userprefs& prefs = Userprefs::Instance();
   if (!prefs.ShowMainMenu) {
     OnClickPlayBtnAnimations();
-  } else if (!prefs.levelPrefs.LevelFromAD) {
+  } else if (!prefs.levelPrefs.LevelFromAD()) {
     CallLater<&MainMenuManager::ShowOverallCP>(1);
   }
 }

@@ -49,7 +49,7 @@ void TrophyRoadBtn::OnStart() {
   // Also while the menu is away, for the road opens after a success too.
   TR_UIManager::PanelClose.Add(this, &TrophyRoadBtn::UpdateNotifications);
   SetNotificationsOnStart();
-  if (!Userprefs::Instance().levelPrefs.LevelFromAD) CheckTRStatus();
+  if (!Userprefs::Instance().levelPrefs.LevelFromAD()) CheckTRStatus();
 }
 
 void TrophyRoadBtn::SetNotificationsOnStart() {
