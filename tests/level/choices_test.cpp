@@ -1,14 +1,14 @@
 #include "game/level/options_controller.h"
-#include "support/arena_fixture.h"
+#include "support/enemy_fixture.h"
 
 namespace {
 
 using namespace game;
 
-class Choices : public support::ArenaTest {
+class Choices : public support::EnemyTest {
  protected:
-  /// The first answer is right, both at the item and at the target.
-  void StartWithChoices(bool atItem) {
+  /// The first answer is right, both at the item and at the target. `walkers` are the level's `wanderAI` records.
+  void StartWithChoices(bool atItem, const std::string& walkers = "") {
     Start(fmt::format(R"(
       taskType: OptionBased
       hasOptionOnCollect: {}
@@ -16,11 +16,12 @@ class Choices : public support::ArenaTest {
       collectableOptions: {{message: Which, option1: Pie, option2: Cake, correctOption: 1, failureTimeline: Lost}}
       targetOptions: {{message: How, option1: Ball, option2: Rock, correctOption: 1, failureTimeline: Lost, successTimeline: Won}})",
                       atItem),
-          R"(
-      LevelController: {npcCharacters: Pipkin}
+          fmt::format(R"(
+      LevelController: {{npcCharacters: Pipkin, wanderAI: [{}]}}
       children:
-        Lost: {from: Kits/CutScene, with: {length: 1, then: OnLevelFail, cast: [Pipkin]}}
-        Won: {from: Kits/CutScene, with: {length: 1, then: OnReactionComplete}})");
+        Lost: {{from: Kits/CutScene, with: {{length: 1, then: OnLevelFail, cast: [Pipkin]}}}}
+        Won: {{from: Kits/CutScene, with: {{length: 1, then: OnReactionComplete}}}})",
+                      walkers));
   }
 
   void WalkToChoice() {
@@ -41,6 +42,15 @@ TEST_F(Choices, TwoRightAnswersWinTheLevel) {
   Answer(0, "Which");
   Answer(0, "How");
   Do("until event GamePlay:SuccessPanel:*:Shown");
+}
+
+TEST_F(Choices, TheRightAnswerAtTheTargetEndsThePatrolsAsAThrowWould) {
+  StartWithChoices(false,
+                   "{characterType: Brumley, behaviourType: Patrol, spawnPos: {at: [10, 0, 0]}, "
+                   "points: [{at: [10, 0, 3]}, {at: [13, 0, 3]}]}");
+  Answer(0, "How");
+  Do("until event GamePlay:SuccessPanel:*:Shown");
+  EXPECT_EQ(StateOf(Body()), AIStates::Cry);
 }
 
 TEST_F(Choices, AWrongAnswerAtTheItemLosesWithoutTakingIt) {

@@ -138,7 +138,10 @@ void OptionsController::ChooseAtTarget(int index) {
   if (!cutScene) return Log::Warning("{} Timeline Null", isRight ? "Success" : "Failure");
   LevelsManager::Instance().curLevel->activethrowable->SetActive(false);
   SetActiveIfSet(Arrow, false);
-  if (isRight) orignalPipkin->GetComponent<ThrowController>()->DisableInHandObject();  // The cut-scene spends it.
+  if (isRight) {
+    orignalPipkin->GetComponent<ThrowController>()->DisableInHandObject();  // The cut-scene spends it.
+    LevelsManager::Instance().curLevel->StopAI();  // As a throw would: nobody patrols on through the prank and the win.
+  }
   PlayCutScene(*cutScene);
 }
 
