@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/base/random.h"
+#include "engine/base/math/random.h"
 #include "engine/content/library.h"
 #include "engine/content/schema.h"
 #include "engine/navigation/nav_agent.h"

@@ -1,6 +1,6 @@
 #include "app/app.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/device/folders.h"
 #include "providers/local/local_ads.h"
 #include "providers/local/local_analytics.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/clock.h"
-#include "engine/base/color.h"
+#include "engine/base/math/color.h"
 #include "providers/provider.h"
 
 namespace providers {

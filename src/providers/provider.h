@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/base/names.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
+#include "engine/base/text/names.h"
 
 /// The outside services. Each answers on the main thread, and never before the next frame.
 namespace providers {

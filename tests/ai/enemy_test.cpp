@@ -2,7 +2,7 @@
 #include "engine/physics/ragdoll.h"
 #include "game/ai/enemy_disable_trigger.h"
 #include "game/ai/patrol_points.h"
-#include "game/core/sound_manager.h"
+#include "game/core/sound/sound_manager.h"
 #include "support/enemy_fixture.h"
 #include "support/engine_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "game/ai/target_ai.h"
-#include "game/core/sound_manager.h"
-#include "game/core/voice_over_manager.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/core/sound/voice_over_manager.h"
 #include "support/enemy_fixture.h"
 #include "support/engine_fixture.h"
 

@@ -1,8 +1,8 @@
-#include "engine/base/time_text.h"
-#include "game/core/economy_so.h"
-#include "game/core/game_dificulty.h"
+#include "engine/base/text/time_text.h"
+#include "game/core/campaign/game_dificulty.h"
+#include "game/core/economy/economy_so.h"
 #include "game/core/generic_singleton.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "support/engine_fixture.h"
 
 namespace game {

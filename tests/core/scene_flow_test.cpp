@@ -1,7 +1,7 @@
-#include "engine/ui/picture.h"
+#include "engine/ui/visuals/picture.h"
 #include "game/core/game_manager.h"
-#include "game/core/load_screen_manager.h"
-#include "game/core/shared_menu_manager.h"
+#include "game/core/screens/load_screen_manager.h"
+#include "game/core/screens/shared_menu_manager.h"
 #include "support/services_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "game/core/sound_manager.h"
+#include "game/core/sound/sound_manager.h"
 
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "support/engine_fixture.h"
 
 namespace game {

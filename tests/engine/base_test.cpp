@@ -1,9 +1,9 @@
 #include <thread>
 
-#include "engine/base/ease.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/main_thread.h"
-#include "engine/base/per_run.h"
-#include "engine/base/random.h"
+#include "engine/base/math/ease.h"
+#include "engine/base/math/random.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
 #include "support/engine_fixture.h"

@@ -1,5 +1,5 @@
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/main_thread.h"
-#include "engine/base/per_run.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/tweens.h"
 #include "support/engine_fixture.h"

@@ -1,4 +1,4 @@
-#include "game/level/camera_controller.h"
+#include "game/level/camera/camera_controller.h"
 
 #include "engine/camera/camera_brain.h"
 #include "engine/device/screen.h"

@@ -1,4 +1,4 @@
-#include "game/core/level_sequencer.h"
+#include "game/core/campaign/level_sequencer.h"
 #include "support/drive_fixture.h"
 
 namespace game {

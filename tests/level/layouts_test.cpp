@@ -2,7 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/model_renderer.h"
 #include "game/ai/pets/pet_spawner.h"
-#include "game/level/level_records.h"
+#include "game/level/definition/level_records.h"
 #include "support/arena_fixture.h"
 #include "support/engine_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/ui/menu/chapter_manager.h"

@@ -1,6 +1,6 @@
-#include "game/core/game_data.h"
-#include "game/core/level_sequencer.h"
-#include "game/level/level_types.h"
+#include "game/core/campaign/game_data.h"
+#include "game/core/campaign/level_sequencer.h"
+#include "game/level/definition/level_types.h"
 #include "support/drive_fixture.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 #include "engine/device/input.h"
 #include "engine/device/preferences.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/ui/label.h"
+#include "engine/ui/visuals/label.h"
 #include "game/minigames/coins.h"
 #include "game/minigames/flying/flight_pieces.h"
 #include "game/minigames/flying/sfx_manager.h"

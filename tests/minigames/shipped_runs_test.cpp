@@ -1,4 +1,4 @@
-#include "game/core/economy_manager.h"
+#include "game/core/economy/economy_manager.h"
 #include "game/minigames/karting/karting_game_controller.h"
 #include "game/minigames/minigame_power_up.h"
 #include "support/drive_fixture.h"

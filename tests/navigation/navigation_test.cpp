@@ -1,4 +1,4 @@
-#include "engine/base/random.h"
+#include "engine/base/math/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"

@@ -1,11 +1,11 @@
 #include "engine/render/model_renderer.h"
 #include "engine/ui/controls/button.h"
-#include "game/core/userprefs.h"
-#include "game/player/powerups/banana_collision.h"
-#include "game/player/powerups/object_pooler.h"
+#include "game/core/saved/userprefs.h"
+#include "game/player/powerups/catalogue/powerup_manager.h"
+#include "game/player/powerups/kinds/banana_collision.h"
+#include "game/player/powerups/kinds/object_pooler.h"
 #include "game/player/powerups/power_up.h"
 #include "game/player/powerups/power_up_controller.h"
-#include "game/player/powerups/powerup_manager.h"
 #include "support/enemy_fixture.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "engine/base/random.h"
+#include "engine/base/math/random.h"
 #include "engine/render/effects/particle_system.h"
 #include "support/engine_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/crosspromotion/custom_player_prefs.h"
 #include "game/services/crosspromotion/ot_crosspromotions_manager.h"

@@ -1,5 +1,5 @@
-#include "engine/base/text.h"
-#include "game/core/userprefs.h"
+#include "engine/base/text/text.h"
+#include "game/core/saved/userprefs.h"
 #include "game/services/ads/remove_ads_manager.h"
 #include "support/services_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/consent/ump_consent_manager.h"
 #include "game/services/ga_manager.h"

@@ -1,6 +1,6 @@
 #include "support/drive_fixture.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 
 namespace support {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/level/levels_manager.h"
 #include "game/ui/ui_manager.h"
 #include "support/drive_fixture.h"

@@ -1,6 +1,6 @@
 #include "game/ui/effects/meters.h"
 
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/ads/rewards_type.h"
 #include "support/engine_fixture.h"

@@ -6,9 +6,9 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/drawing.h"
-#include "engine/ui/panel_particles.h"
 #include "engine/ui/touches.h"
 #include "engine/ui/viewport_watcher.h"
+#include "engine/ui/visuals/panel_particles.h"
 #include "support/picture_fixture.h"
 
 namespace support {

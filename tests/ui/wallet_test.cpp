@@ -1,4 +1,4 @@
-#include "game/core/economy_manager.h"
+#include "game/core/economy/economy_manager.h"
 #include "interface_fixture.h"
 
 namespace {

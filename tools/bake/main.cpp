@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "bake/mix.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/content/library.h"
 
 namespace {

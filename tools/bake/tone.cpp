@@ -1,5 +1,5 @@
 #include "bake/dsp.h"
-#include "engine/base/random.h"
+#include "engine/base/math/random.h"
 
 namespace bake {
 

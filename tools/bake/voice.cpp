@@ -2,7 +2,7 @@
 #include <ranges>
 
 #include "bake/dsp.h"
-#include "engine/base/random.h"
+#include "engine/base/math/random.h"
 
 namespace bake {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/device/input.h"
 #include "engine/ui/controls/joystick.h"
-#include "engine/ui/label.h"
 #include "engine/ui/survey.h"
+#include "engine/ui/visuals/label.h"
 
 namespace drive {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/camera/camera.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
-#include "engine/ui/label.h"
 #include "engine/ui/survey.h"
+#include "engine/ui/visuals/label.h"
 
 namespace drive {
 namespace {

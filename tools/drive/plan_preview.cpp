@@ -2,8 +2,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/studio.h"
 #include "game/ai/pets/pet_spawner.h"
+#include "game/level/camera/wall_transparency.h"
 #include "game/level/level_controller.h"
-#include "game/level/wall_transparency.h"
 
 namespace drive {
 namespace {

@@ -1,7 +1,7 @@
 #include "drive/bot/bot.h"
 #include "drive/commands.h"
 #include "engine/device/screen.h"
-#include "game/core/level_sequencer.h"
+#include "game/core/campaign/level_sequencer.h"
 #include "game/level/levels_manager.h"
 
 namespace drive {

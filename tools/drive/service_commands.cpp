@@ -1,6 +1,6 @@
 #include "drive/commands.h"
 #include "drive/fingers.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/scene/scene_manager.h"
 #include "providers/local/ad_card.h"
 

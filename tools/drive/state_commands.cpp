@@ -2,7 +2,7 @@
 #include <ranges>
 
 #include "drive/commands.h"
-#include "engine/base/event_count.h"
+#include "engine/base/lifetime/event_count.h"
 #include "engine/content/types.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_manager.h"

@@ -1,13 +1,13 @@
 #include <cstdio>
 
 #include "drive/commands.h"
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/content/content.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/scene_manager.h"
-#include "game/core/level_sequencer.h"
+#include "game/core/campaign/level_sequencer.h"
+#include "game/core/saved/userprefs.h"
 #include "game/core/scenes.h"
-#include "game/core/userprefs.h"
 #include "game/level/levels_manager.h"
 
 namespace drive {

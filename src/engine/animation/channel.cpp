@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/content/values.h"
 
 namespace engine {

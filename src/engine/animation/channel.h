@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/math.h"
+#include "engine/base/math/math.h"
 #include "engine/content/types.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/base/hermite.h"
-#include "engine/base/text.h"
+#include "engine/base/math/hermite.h"
+#include "engine/base/text/text.h"
 #include "engine/content/schema.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/scene/component.h"
 #include "engine/scene/frame_loop.h"
 

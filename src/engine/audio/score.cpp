@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/audio/score.h"
-#include "engine/base/curve.h"
+#include "engine/base/math/curve.h"
 #include "engine/content/content.h"
 
 namespace engine {

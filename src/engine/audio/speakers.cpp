@@ -9,8 +9,8 @@
 
 #include "engine/audio/sound.h"
 #include "engine/audio/wav_file.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/log.h"
-#include "engine/base/per_run.h"
 #include "engine/device/app_state.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "engine/base/math.h"
+#include "engine/base/math/math.h"
 
 namespace engine {
 

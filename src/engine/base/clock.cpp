@@ -1,7 +1,7 @@
 #include "engine/base/clock.h"
 
-#include "engine/base/math.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
+#include "engine/base/math/math.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/ref.h"
+#include "engine/base/lifetime/ref.h"
 
 namespace engine {
 namespace {

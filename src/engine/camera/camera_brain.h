@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/ease.h"
+#include "engine/base/math/ease.h"
 #include "engine/camera/virtual_camera.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/camera/camera_rig.h"
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/camera/clear_shot.h"
 #include "engine/scene/frame_loop.h"
 

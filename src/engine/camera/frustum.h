@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/base/bounds.h"
+#include "engine/base/math/bounds.h"
 
 namespace engine {
 

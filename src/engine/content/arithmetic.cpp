@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/content/library.h"
 #include "engine/content/object_builder.h"
 #include "engine/content/schema.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/node.h"
+#include "engine/base/text/node.h"
 #include "engine/scene/component.h"
 
 /// Content by name: "Levels/Kitchen" is content/Levels/Kitchen.yaml. Whatever is missing or wrong throws a DataError.

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/content/library.h"
 
 namespace engine {

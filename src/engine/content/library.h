@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/base/node.h"
+#include "engine/base/text/node.h"
 
 namespace engine {
 

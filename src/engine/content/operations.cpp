@@ -1,6 +1,6 @@
 #include "engine/content/operations.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/content/schema.h"
 #include "engine/scene/scene_manager.h"
 

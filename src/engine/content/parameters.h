@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/node.h"
+#include "engine/base/text/node.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <typeindex>
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 
 namespace engine {
 namespace {

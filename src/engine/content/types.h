@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/base/node.h"
-#include "engine/base/ref.h"
+#include "engine/base/lifetime/ref.h"
+#include "engine/base/text/node.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/color.h"
-#include "engine/base/curve.h"
+#include "engine/base/math/color.h"
+#include "engine/base/math/curve.h"
 #include "engine/content/content.h"
 #include "engine/content/object_builder.h"
 #include "engine/content/types.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/base/event.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/event.h"
+#include "engine/base/lifetime/per_run.h"
 
 namespace engine {
 

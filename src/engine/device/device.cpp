@@ -4,8 +4,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/log.h"
-#include "engine/base/per_run.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/event.h"
-#include "engine/base/math.h"
+#include "engine/base/lifetime/event.h"
+#include "engine/base/math/math.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/device/settings.h"
 
-#include "engine/base/per_run.h"
-#include "engine/base/text.h"
+#include "engine/base/lifetime/per_run.h"
+#include "engine/base/text/text.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/math.h"
+#include "engine/base/math/math.h"
 
 namespace engine {
 

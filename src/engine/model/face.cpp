@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/clock.h"
-#include "engine/base/random.h"
+#include "engine/base/math/random.h"
 #include "engine/content/schema.h"
 
 namespace engine {

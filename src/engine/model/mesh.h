@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/bounds.h"
+#include "engine/base/math/bounds.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/model/model.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/content/schema.h"
 #include "engine/model/assembly.h"
 

@@ -1,6 +1,6 @@
 #include "engine/model/part.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/content/schema.h"
 
 namespace engine {

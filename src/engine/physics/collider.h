@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/bounds.h"
+#include "engine/base/math/bounds.h"
 #include "engine/model/model.h"
 #include "engine/physics/physics_material.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/log.h"
-#include "engine/base/per_run.h"
 #include "engine/content/schema.h"
 #include "engine/physics/simulation/world.h"
 #include "engine/scene/frame_loop.h"

@@ -1,6 +1,6 @@
 #include "engine/render/graphics.h"
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/camera/camera.h"
 #include "engine/render/world/washes.h"
 #include "engine/render/world/world_painter.h"

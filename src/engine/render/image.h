@@ -8,7 +8,7 @@
 
 #include <glm/gtc/type_precision.hpp>
 
-#include "engine/base/color.h"
+#include "engine/base/math/color.h"
 
 namespace engine {
 

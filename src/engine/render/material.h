@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/color.h"
+#include "engine/base/math/color.h"
 #include "engine/content/content.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/content/library.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/world/world_painter.h"

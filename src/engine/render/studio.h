@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/bounds.h"
+#include "engine/base/math/bounds.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/scene/scene_object.h"
 

@@ -1,6 +1,6 @@
 #include "engine/run/run.h"
 
-#include "engine/base/random.h"
+#include "engine/base/math/random.h"
 #include "engine/content/content.h"
 #include "engine/content/library.h"
 #include "engine/device/app_state.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/base/clock.h"
-#include "engine/base/math.h"
+#include "engine/base/math/math.h"
 
 namespace engine {
 

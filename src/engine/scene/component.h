@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/event.h"
-#include "engine/base/names.h"
+#include "engine/base/lifetime/event.h"
+#include "engine/base/text/names.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scheduler.h"
 

@@ -5,8 +5,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/main_thread.h"
-#include "engine/base/per_run.h"
 #include "engine/device/input.h"
 #include "engine/scene/component.h"
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <deque>
 #include <utility>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/scene/frame_loop.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.h"
+#include "engine/base/lifetime/event.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 

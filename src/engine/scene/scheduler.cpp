@@ -4,7 +4,7 @@
 #include <list>
 #include <utility>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 
 namespace engine {
 

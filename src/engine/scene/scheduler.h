@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/base/ref.h"
+#include "engine/base/lifetime/ref.h"
 #include "engine/scene/routine.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/base/math.h"
-#include "engine/base/ref.h"
+#include "engine/base/lifetime/ref.h"
+#include "engine/base/math/math.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/scene/frame_loop.h"
 
 namespace engine {

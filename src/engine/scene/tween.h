@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "engine/base/clock.h"
-#include "engine/base/color.h"
-#include "engine/base/curve.h"
-#include "engine/base/ease.h"
-#include "engine/base/ref.h"
+#include "engine/base/lifetime/ref.h"
+#include "engine/base/math/color.h"
+#include "engine/base/math/curve.h"
+#include "engine/base/math/ease.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/ui/element.h"
 
 namespace engine {

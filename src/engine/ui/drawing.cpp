@@ -7,8 +7,8 @@
 #include "engine/device/screen.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/graphics.h"
-#include "engine/ui/picture.h"
 #include "engine/ui/survey.h"
+#include "engine/ui/visuals/picture.h"
 
 namespace engine {
 namespace {

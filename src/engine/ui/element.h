@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/canvas/painter.h"
-#include "engine/ui/rect.h"
+#include "engine/ui/layout/rect.h"
 
 namespace engine {
 

@@ -10,10 +10,10 @@
 #include "game/ai/followers/ai_minion.h"
 #include "game/ai/followers/ai_minion_manager.h"
 #include "game/ai/fsm/base_state_machine.h"
-#include "game/core/game_dificulty.h"
+#include "game/core/campaign/game_dificulty.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
-#include "game/player/powerups/banana_collision.h"
+#include "game/player/powerups/kinds/banana_collision.h"
 
 namespace game {
 namespace {

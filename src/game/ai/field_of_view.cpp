@@ -5,7 +5,7 @@
 #include "game/ai/enemy_ai.h"
 #include "game/ai/followers/ai_minion.h"
 #include "game/ai/followers/ai_minion_manager.h"
-#include "game/core/game_dificulty.h"
+#include "game/core/campaign/game_dificulty.h"
 #include "game/level/levels_manager.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/ai/pursuit_ai.h"
 
-#include "game/core/sound_manager.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/level/levels_manager.h"
 
 namespace game {

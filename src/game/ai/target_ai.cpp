@@ -1,6 +1,6 @@
 #include "game/ai/target_ai.h"
 
-#include "game/core/sound_manager.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
 

@@ -1,8 +1,8 @@
 #include "game/core/game_manager.h"
 
 #include "engine/device/app_state.h"
+#include "game/core/saved/userprefs.h"
 #include "game/core/scenes.h"
-#include "game/core/userprefs.h"
 #include "game/level/levels_manager.h"
 #include "game/services/ga_manager.h"
 

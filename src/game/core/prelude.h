@@ -3,9 +3,9 @@
 // What nearly every file of the game needs of the engine. It is precompiled.
 
 #include "engine/base/clock.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/log.h"
-#include "engine/base/per_run.h"
-#include "engine/base/random.h"
+#include "engine/base/math/random.h"
 #include "engine/content/operations.h"
 #include "engine/content/schema.h"
 #include "engine/scene/scene_manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/level_records.h"
+#include "game/level/definition/level_records.h"
 
 namespace game {
 

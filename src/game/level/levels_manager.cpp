@@ -4,11 +4,11 @@
 
 #include "engine/render/effects/particle_system.h"
 #include "engine/ui/controls/button.h"
-#include "game/core/sound_manager.h"
-#include "game/core/voice_over_manager.h"
-#include "game/level/camera_controller.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/core/sound/voice_over_manager.h"
+#include "game/level/camera/camera_controller.h"
+#include "game/level/cutscenes/references.h"
 #include "game/level/level_controller.h"
-#include "game/level/references.h"
 #include "game/player/powerups/power_up_controller.h"
 #include "game/progression/customization/character_customization.h"
 

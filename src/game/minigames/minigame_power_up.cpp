@@ -1,7 +1,7 @@
 #include "game/minigames/minigame_power_up.h"
 
 #include "engine/camera/camera.h"
-#include "engine/ui/panel_particles.h"
+#include "engine/ui/visuals/panel_particles.h"
 
 namespace game::OmraTeam::Minigames {
 namespace {

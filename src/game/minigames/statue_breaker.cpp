@@ -7,8 +7,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/model_renderer.h"
-#include "engine/ui/picture.h"
-#include "game/core/sound_manager.h"
+#include "engine/ui/visuals/picture.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/level/levels_manager.h"
 #include "game/ui/ui_manager.h"
 

@@ -1,6 +1,6 @@
 #include "game/minigames/timer.h"
 
-#include "engine/ui/label.h"
+#include "engine/ui/visuals/label.h"
 
 namespace game::OmraTeam::Minigames {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/level/levels_manager.h"
-#include "game/player/powerups/power_up_banana.h"
+#include "game/player/powerups/kinds/power_up_banana.h"
 #include "game/player/throw_controller.h"
 
 namespace game {

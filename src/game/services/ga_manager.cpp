@@ -1,7 +1,7 @@
 #include "game/services/ga_manager.h"
 
-#include "engine/base/text.h"
-#include "game/core/userprefs.h"
+#include "engine/base/text/text.h"
+#include "game/core/saved/userprefs.h"
 #include "game/services/ads/ads_remote_data.h"
 #include "providers/analytics.h"
 

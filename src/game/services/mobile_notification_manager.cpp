@@ -1,7 +1,7 @@
 #include "game/services/mobile_notification_manager.h"
 
 #include "engine/device/settings.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/services/plugins_manager.h"
 #include "providers/notifications.h"
 

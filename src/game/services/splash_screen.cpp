@@ -1,7 +1,7 @@
 #include "game/services/splash_screen.h"
 
 #include "engine/animation/animator.h"
-#include "engine/ui/picture.h"
+#include "engine/ui/visuals/picture.h"
 #include "game/core/scenes.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/prelude.h"
-#include "game/core/screen_cover.h"
+#include "game/core/screens/screen_cover.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/core/load_screen_manager.h"
-#include "game/core/sound_manager.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
+#include "game/core/screens/load_screen_manager.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/crosspromotion/ot_crosspromotions_manager.h"
 #include "game/services/ga_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/prelude.h"
-#include "game/core/sound_names.h"
+#include "game/core/sound/sound_names.h"
 
 /// What nearly every button handler does besides its job.
 namespace game {

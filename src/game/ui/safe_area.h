@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/rect.h"
+#include "engine/ui/layout/rect.h"
 #include "game/core/prelude.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/ui/sound_switches.h"
 
-#include "game/core/sound_manager.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
+#include "game/core/sound/sound_manager.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/ui/ui_manager.h"
 
-#include "game/core/level_sequencer.h"
-#include "game/core/shared_menu_manager.h"
-#include "game/core/userprefs.h"
+#include "game/core/campaign/level_sequencer.h"
+#include "game/core/saved/userprefs.h"
+#include "game/core/screens/shared_menu_manager.h"
 #include "game/level/levels_manager.h"
 #include "game/player/powerups/power_up_controller.h"
 #include "game/progression/chests/xp_chest_reward_manager.h"

@@ -2,10 +2,10 @@
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
-#include "engine/ui/label.h"
-#include "engine/ui/panel_particles.h"
-#include "engine/ui/picture.h"
-#include "engine/ui/rect_tweens.h"
+#include "engine/ui/layout/rect_tweens.h"
+#include "engine/ui/visuals/label.h"
+#include "engine/ui/visuals/panel_particles.h"
+#include "engine/ui/visuals/picture.h"
 #include "game/core/prelude.h"
 
 /// The controls that every panel is made of, and short ways to switch them.

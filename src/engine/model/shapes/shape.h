@@ -4,7 +4,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/base/node.h"
+#include "engine/base/text/node.h"
 #include "engine/model/mesh.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <LinearMath/btTransform.h>
 
-#include "engine/base/bounds.h"
+#include "engine/base/math/bounds.h"
 
 /// The inside of physics, which only the sources of this layer include. Bullet finds neighbours, measures distances and
 /// solves contacts and joints; the step round those is ours, because layers, materials and contacts are per collider.

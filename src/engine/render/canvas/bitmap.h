@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/color.h"
+#include "engine/base/math/color.h"
 #include "engine/render/canvas/area.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/render/canvas/painter.h"
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/render/canvas/font.h"
 #include "engine/render/canvas/quad_batch.h"
 #include "engine/render/canvas/sprite_baker.h"

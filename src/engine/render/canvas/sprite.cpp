@@ -1,6 +1,6 @@
 #include "engine/render/canvas/sprite.h"
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/content/library.h"
 #include "engine/content/schema.h"
 #include "engine/render/canvas/font.h"

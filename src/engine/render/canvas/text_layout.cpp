@@ -1,6 +1,6 @@
 #include "engine/render/canvas/text_layout.h"
 
-#include "engine/base/text.h"
+#include "engine/base/text/text.h"
 #include "engine/render/canvas/font.h"
 
 namespace engine {

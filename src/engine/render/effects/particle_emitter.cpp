@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/random.h"
+#include "engine/base/math/random.h"
 #include "engine/content/schema.h"
 
 namespace engine {

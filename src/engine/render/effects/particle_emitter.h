@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/color.h"
-#include "engine/base/curve.h"
+#include "engine/base/math/color.h"
+#include "engine/base/math/curve.h"
 #include "engine/content/types.h"
 #include "engine/render/effects/sprite_atlas.h"
 

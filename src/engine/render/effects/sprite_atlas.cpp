@@ -1,7 +1,7 @@
 #include "engine/render/effects/sprite_atlas.h"
 
-#include "engine/base/names.h"
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
+#include "engine/base/text/names.h"
 #include "engine/render/image.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/math.h"
+#include "engine/base/math/math.h"
 #include "engine/render/gl/handle.h"
 
 namespace engine::gl {

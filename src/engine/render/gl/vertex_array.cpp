@@ -1,6 +1,6 @@
 #include "engine/render/gl/vertex_array.h"
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/render/gl/api.h"
 
 namespace engine::gl {

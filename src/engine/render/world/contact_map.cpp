@@ -1,6 +1,6 @@
 #include "engine/render/world/contact_map.h"
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 
 namespace engine {
 namespace {

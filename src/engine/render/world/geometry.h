@@ -4,7 +4,7 @@
 
 #include <glm/gtc/type_precision.hpp>
 
-#include "engine/base/color.h"
+#include "engine/base/math/color.h"
 #include "engine/model/mesh.h"
 #include "engine/render/gl/vertex_array.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/render/effects/sprite_atlas.h"
 #include "engine/render/world/contact_map.h"
 #include "engine/render/world/patterns_glsl.h"

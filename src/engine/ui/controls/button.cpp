@@ -1,6 +1,6 @@
 #include "engine/ui/controls/button.h"
 
-#include "engine/base/ease.h"
+#include "engine/base/math/ease.h"
 #include "engine/content/schema.h"
 
 namespace engine {

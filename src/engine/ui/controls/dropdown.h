@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/controls/button.h"
-#include "engine/ui/label.h"
-#include "engine/ui/picture.h"
+#include "engine/ui/visuals/label.h"
+#include "engine/ui/visuals/picture.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/controls/input_field.h"
 
-#include "engine/base/per_run.h"
+#include "engine/base/lifetime/per_run.h"
 #include "engine/content/schema.h"
 #include "engine/render/canvas/font.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls/control.h"
-#include "engine/ui/label.h"
+#include "engine/ui/visuals/label.h"
 
 namespace engine {
 

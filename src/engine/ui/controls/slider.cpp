@@ -1,7 +1,7 @@
 #include "engine/ui/controls/slider.h"
 
 #include "engine/content/schema.h"
-#include "engine/ui/label.h"
+#include "engine/ui/visuals/label.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls/control.h"
-#include "engine/ui/picture.h"
+#include "engine/ui/visuals/picture.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include "engine/physics/rigidbody.h"
 #include "game/ai/animation_clip_overrides.h"
 #include "game/ai/field_of_view.h"
-#include "game/core/voice_over_manager.h"
-#include "game/level/camera_controller.h"
+#include "game/core/sound/voice_over_manager.h"
+#include "game/level/camera/camera_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/progression/quests/quests_manager.h"
 

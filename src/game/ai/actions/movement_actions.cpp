@@ -7,7 +7,7 @@
 #include "game/ai/followers/ai_minion_manager.h"
 #include "game/ai/patrol_points.h"
 #include "game/ai/pets/pet_controller.h"
-#include "game/core/game_dificulty.h"
+#include "game/core/campaign/game_dificulty.h"
 #include "game/level/levels_manager.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "game/ai/followers/ai_minion_manager.h"
 #include "game/ai/followers/ai_minion_movement.h"
 #include "game/ai/followers/prop_cage.h"
-#include "game/core/sound_manager.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/level/levels_manager.h"
 
 namespace game {

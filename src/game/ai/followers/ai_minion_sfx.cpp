@@ -1,7 +1,7 @@
 #include "game/ai/followers/ai_minion_sfx.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 
 namespace game {
 

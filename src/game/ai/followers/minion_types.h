@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/prelude.h"
-#include "game/level/level_types.h"
+#include "game/level/definition/level_types.h"
 
 namespace game {
 

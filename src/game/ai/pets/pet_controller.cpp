@@ -1,7 +1,7 @@
 #include "game/ai/pets/pet_controller.h"
 
-#include "game/core/sound_manager.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/level/levels_manager.h"
 #include "game/progression/quests/quests_manager.h"
 #include "game/services/ads/ads_manager.h"

@@ -1,6 +1,6 @@
 #include "game/ai/pets/pet_spawner.h"
 
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/level/levels_manager.h"
 
 namespace game {

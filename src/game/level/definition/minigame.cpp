@@ -1,4 +1,4 @@
-#include "game/core/shared_menu_manager.h"
+#include "game/core/screens/shared_menu_manager.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/minigames/mini_game.h"

@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/player/pads/floor_power_up.h"
-#include "game/player/powerups/powerup_manager.h"
+#include "game/player/powerups/catalogue/powerup_manager.h"
 #include "game/progression/customization/floor_custom_item.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 #include "game/ai/fsm/base_state_machine.h"
 #include "game/ai/patrol_points.h"
 #include "game/ai/pursuit_ai.h"
-#include "game/level/camera_controller.h"
+#include "game/level/camera/camera_controller.h"
+#include "game/level/cutscenes/references.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
-#include "game/level/references.h"
 
 namespace game {
 namespace {

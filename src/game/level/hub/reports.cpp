@@ -1,6 +1,6 @@
 #include "game/level/hub/reports.h"
 
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/minigames/flying/custom_dynamic_joystick.h"
 
-#include "engine/ui/rect.h"
+#include "engine/ui/layout/rect.h"
 
 namespace game::OmraTeam::Minigames::Flying {
 namespace {

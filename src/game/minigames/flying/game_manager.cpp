@@ -1,9 +1,9 @@
 #include "game/minigames/flying/game_manager.h"
 
 #include "engine/render/effects/particle_system.h"
-#include "engine/ui/panel_particles.h"
-#include "game/core/economy_manager.h"
-#include "game/level/camera_controller.h"
+#include "engine/ui/visuals/panel_particles.h"
+#include "game/core/economy/economy_manager.h"
+#include "game/level/camera/camera_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/minigames/flying/character_ik_controller.h"
 #include "game/minigames/flying/flight_pieces.h"

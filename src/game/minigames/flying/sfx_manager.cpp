@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/device/preferences.h"
 #include "engine/render/effects/particle_system.h"
-#include "engine/ui/label.h"
+#include "engine/ui/visuals/label.h"
 
 namespace game::OmraTeam::Minigames::Flying {
 namespace {

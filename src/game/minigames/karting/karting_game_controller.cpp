@@ -1,9 +1,9 @@
 #include "game/minigames/karting/karting_game_controller.h"
 
 #include "engine/camera/virtual_camera.h"
-#include "engine/ui/panel_particles.h"
-#include "game/core/economy_manager.h"
-#include "game/level/camera_controller.h"
+#include "engine/ui/visuals/panel_particles.h"
+#include "game/core/economy/economy_manager.h"
+#include "game/level/camera/camera_controller.h"
 #include "game/minigames/karting/arcade_engine_audio.h"
 #include "game/minigames/karting/karting_ui.h"
 #include "game/minigames/karting/player_controller.h"

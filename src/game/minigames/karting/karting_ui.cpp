@@ -1,6 +1,6 @@
 #include "game/minigames/karting/karting_ui.h"
 
-#include "engine/ui/label.h"
+#include "engine/ui/visuals/label.h"
 
 namespace game::OmraTeam::Minigames::Karting {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/player/contacts/collectable.h"
 
-#include "engine/ui/label.h"
+#include "engine/ui/visuals/label.h"
 #include "game/ui/pointers/target.h"
 
 namespace game {

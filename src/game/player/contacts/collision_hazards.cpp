@@ -1,5 +1,5 @@
-#include "game/core/sound_manager.h"
-#include "game/level/camera_controller.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/level/camera/camera_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/player/contacts/collision_controller.h"
 #include "game/player/movement/k_third_person_controller.h"

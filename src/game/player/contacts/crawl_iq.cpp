@@ -1,8 +1,8 @@
 #include "game/player/contacts/crawl_iq.h"
 
 #include "engine/physics/collider.h"
-#include "game/core/level_sequencer.h"
-#include "game/core/userprefs.h"
+#include "game/core/campaign/level_sequencer.h"
+#include "game/core/saved/userprefs.h"
 #include "game/progression/abilities/ability_upgrade_manager.h"
 
 namespace game {

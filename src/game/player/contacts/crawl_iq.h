@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/label.h"
+#include "engine/ui/visuals/label.h"
 #include "game/core/prelude.h"
 #include "game/progression/progression_types.h"
 

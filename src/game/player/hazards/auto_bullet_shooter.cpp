@@ -1,7 +1,7 @@
 #include "game/player/hazards/auto_bullet_shooter.h"
 
 #include "engine/physics/rigidbody.h"
-#include "game/core/sound_manager.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/level/levels_manager.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/player/hazards/fish_behaviour.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/level/levels_manager.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/player/movement/k_third_person_animator.h"
 
-#include "game/core/sound_manager.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/player/movement/k_animator_parameters.h"
 #include "game/player/player_animations.h"
 

@@ -1,10 +1,10 @@
 #include "game/player/pads/floor_power_up.h"
 
 #include "engine/device/device.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
-#include "game/player/powerups/powerup_manager.h"
+#include "game/player/powerups/catalogue/powerup_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/ui/panel_support.h"
 #include "game/ui/pointers/target.h"

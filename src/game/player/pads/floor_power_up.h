@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/effects/fill_ring.h"
-#include "engine/ui/picture.h"
+#include "engine/ui/visuals/picture.h"
 #include "game/core/prelude.h"
 #include "game/player/pads/pad_charge.h"
 #include "game/player/powerups/power_ups.h"

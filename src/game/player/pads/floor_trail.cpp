@@ -1,6 +1,6 @@
 #include "game/player/pads/floor_trail.h"
 
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/level/levels_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/ga_manager.h"

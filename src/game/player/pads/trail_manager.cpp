@@ -1,6 +1,6 @@
 #include "game/player/pads/trail_manager.h"
 
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/level/levels_manager.h"
 #include "game/player/pads/floor_trail.h"
 #include "game/ui/toast.h"

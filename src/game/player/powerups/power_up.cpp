@@ -1,6 +1,6 @@
 #include "game/player/powerups/power_up.h"
 
-#include "game/core/sound_manager.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/progression/quests/quests_manager.h"
 
 namespace game {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/level/levels_manager.h"
 #include "game/player/movement/k_third_person_controller.h"
+#include "game/player/powerups/catalogue/powerup_manager.h"
 #include "game/player/powerups/power_up.h"
-#include "game/player/powerups/powerup_manager.h"
 #include "game/progression/customization/character_customization.h"
 #include "game/progression/quests/quests_manager.h"
 #include "game/ui/panel_support.h"

@@ -1,8 +1,8 @@
 #include "game/player/props/env_interactable_props.h"
 
-#include "engine/ui/picture.h"
-#include "game/core/sound_manager.h"
-#include "game/level/camera_controller.h"
+#include "engine/ui/visuals/picture.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/level/camera/camera_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/services/ga_manager.h"
 #include "game/ui/ui_manager.h"

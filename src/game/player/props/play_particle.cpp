@@ -1,7 +1,7 @@
 #include "game/player/props/play_particle.h"
 
 #include "engine/render/effects/particle_system.h"
-#include "game/core/sound_manager.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/level/levels_manager.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/progression/abilities/ability_ui_manager.h"
 
-#include "game/core/economy_manager.h"
-#include "game/core/economy_so.h"
-#include "game/core/userprefs.h"
-#include "game/player/powerups/powerup_manager.h"
+#include "game/core/economy/economy_manager.h"
+#include "game/core/economy/economy_so.h"
+#include "game/core/saved/userprefs.h"
+#include "game/player/powerups/catalogue/powerup_manager.h"
 #include "game/progression/abilities/ability_upgrade_manager.h"
 #include "game/progression/abilities/try_it_animations.h"
 #include "game/progression/rewards/tr_reward_manager.h"

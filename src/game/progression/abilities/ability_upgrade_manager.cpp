@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/economy_so.h"
+#include "game/core/economy/economy_so.h"
 
 namespace game {
 namespace {

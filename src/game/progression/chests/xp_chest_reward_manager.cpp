@@ -1,8 +1,8 @@
 #include "game/progression/chests/xp_chest_reward_manager.h"
 
-#include "game/core/economy_manager.h"
-#include "game/core/userprefs.h"
-#include "game/player/powerups/powerups_status_so.h"
+#include "game/core/economy/economy_manager.h"
+#include "game/core/saved/userprefs.h"
+#include "game/player/powerups/catalogue/powerups_status_so.h"
 #include "game/progression/rewards/tr_ui_manager.h"
 #include "game/ui/effects/coin_bursts.h"
 #include "game/ui/menu/chapter_manager.h"

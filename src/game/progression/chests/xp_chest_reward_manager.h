@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
-#include "game/core/saved.h"
+#include "game/core/saved/saved.h"
 #include "game/progression/chests/chest_tables.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/progression/customization/character_customization.h"
 
 #include "engine/render/effects/particle_system.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/progression/customization/custom_btn.h"
 
 #include "engine/ui/controls/button.h"
-#include "engine/ui/label.h"
-#include "engine/ui/picture.h"
-#include "game/core/sound_manager.h"
-#include "game/core/userprefs.h"
+#include "engine/ui/visuals/label.h"
+#include "engine/ui/visuals/picture.h"
+#include "game/core/saved/userprefs.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/progression/customization/customization_manager.h"
 
 namespace game {

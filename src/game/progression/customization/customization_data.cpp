@@ -3,8 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/render/canvas/sprite.h"
 #include "engine/render/effects/particle_system.h"
-#include "game/core/sound_manager.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/progression/customization/character_customization.h"
 
 namespace game {

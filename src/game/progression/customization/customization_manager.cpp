@@ -4,12 +4,12 @@
 #include "engine/render/canvas/sprite.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/picture.h"
-#include "engine/ui/rect.h"
-#include "game/core/economy_manager.h"
-#include "game/core/load_screen_manager.h"
-#include "game/core/sound_manager.h"
-#include "game/core/userprefs.h"
+#include "engine/ui/layout/rect.h"
+#include "engine/ui/visuals/picture.h"
+#include "game/core/economy/economy_manager.h"
+#include "game/core/saved/userprefs.h"
+#include "game/core/screens/load_screen_manager.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/progression/customization/custom_btn.h"
 #include "game/progression/customization/scene_widgets.h"
 #include "game/services/ads/ads_manager.h"
@@ -90,19 +90,11 @@ void CustomizationManager::ShowVariationData(int index) {
     button->itemID = entry.variationID;
     button->UpdateCashValue(entry);
     if (entry.isLastSelected) {
-      button->background->sprite = selectedSpriteUnlocked;
-      button->lockedObj->SetActive(false);
-      button->tickObj->SetActive(true);
+      ShowOwned(*button, true);
       curActiveVariationID = entry.variationID;
       selected = button;
-      button->DeactivateAllBtns();
-      button->AssignListener();
     } else if (entry.isBought) {
-      button->background->sprite = unSelectedSprite;
-      button->lockedObj->SetActive(false);
-      button->tickObj->SetActive(false);
-      button->DeactivateAllBtns();
-      button->AssignListener();
+      ShowOwned(*button, false);
     } else {
       button->background->sprite = selectedSpriteLocked;
       button->lockedObj->SetActive(true);
@@ -179,17 +171,21 @@ void CustomizationManager::TakeActiveItem() {
   if (ActiveType() == CustomTypes::Accessories) SaveLastSelected(CustomTypes::Skins, 0);
   characterAnim->SetInt("animId", curActivePart);
   for (const Ref<CustomBtn>& button : curActiveBtnList) {
-    const bool bought = button->itemID == entry.variationID;
-    button->tickObj->SetActive(bought);
-    if (!bought) {
+    if (button->itemID == entry.variationID) {
+      ShowOwned(*button, true);
+    } else {
+      button->tickObj->SetActive(false);
       button->background->sprite = unSelectedSprite;
-      continue;
     }
-    button->DeactivateAllBtns();
-    button->AssignListener();
-    button->background->sprite = selectedSpriteUnlocked;
-    button->lockedObj->SetActive(false);
   }
+}
+
+void CustomizationManager::ShowOwned(CustomBtn& button, bool worn) const {
+  button.background->sprite = worn ? selectedSpriteUnlocked : unSelectedSprite;
+  button.lockedObj->SetActive(false);
+  button.tickObj->SetActive(worn);
+  button.DeactivateAllBtns();
+  button.AssignListener();
 }
 
 void CustomizationManager::OnClickCrossBtn() {

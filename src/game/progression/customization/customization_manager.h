@@ -54,6 +54,8 @@ class CustomizationManager : public CustomizationData {
   void ClaimReward();
   /// Owns and wears the active item, and shows it so.
   void TakeActiveItem();
+  /// An item that the player owns: worn, or one that a tap puts on.
+  void ShowOwned(CustomBtn& button, bool worn) const;
   void Pose(int id);
   Routine CloseLoading();
 

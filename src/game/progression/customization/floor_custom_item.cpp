@@ -2,7 +2,7 @@
 
 #include "engine/device/device.h"
 #include "engine/render/effects/fill_ring.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/level/levels_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/ga_manager.h"

@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/rect.h"
-#include "engine/ui/rect_tweens.h"
+#include "engine/ui/layout/rect.h"
+#include "engine/ui/layout/rect_tweens.h"
 
 namespace game {
 namespace {

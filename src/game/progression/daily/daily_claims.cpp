@@ -1,7 +1,7 @@
 #include "game/progression/daily/daily_claims.h"
 
-#include "engine/base/time_text.h"
-#include "game/core/saved.h"
+#include "engine/base/text/time_text.h"
+#include "game/core/saved/saved.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/progression/daily/daily_reward.h"
 
-#include "engine/base/text.h"
-#include "game/core/economy_manager.h"
+#include "engine/base/text/text.h"
+#include "game/core/economy/economy_manager.h"
 #include "game/ui/panel_support.h"
 
 namespace game {

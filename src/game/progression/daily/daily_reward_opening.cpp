@@ -1,8 +1,8 @@
 #include "game/progression/daily/daily_reward_opening.h"
 
-#include "engine/base/time_text.h"
-#include "game/core/saved.h"
-#include "game/core/userprefs.h"
+#include "engine/base/text/time_text.h"
+#include "game/core/saved/saved.h"
+#include "game/core/saved/userprefs.h"
 #include "game/progression/daily/score_payout.h"
 #include "game/services/crosspromotion/ot_crosspromotions_manager.h"
 #include "game/ui/menu/main_menu_manager.h"

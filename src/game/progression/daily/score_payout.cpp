@@ -1,9 +1,9 @@
 #include "game/progression/daily/score_payout.h"
 
 #include "game/core/coroutine_manager.h"
-#include "game/core/economy_manager.h"
-#include "game/core/saved.h"
-#include "game/core/userprefs.h"
+#include "game/core/economy/economy_manager.h"
+#include "game/core/saved/saved.h"
+#include "game/core/saved/userprefs.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/progression/daily/ui_manager_daily_rewards.h"
 
-#include "game/core/economy_manager.h"
+#include "game/core/economy/economy_manager.h"
 #include "game/progression/daily/daily_reward.h"
 #include "game/progression/daily/destroy_on_click.h"
 #include "game/progression/daily/reward_manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/progression/quests/quests_manager.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/progression/quests/quests_ui_manager.h"
 
-#include "game/core/counts.h"
+#include "game/core/saved/counts.h"
 #include "game/progression/quests/quest_period.h"
 #include "game/progression/rewards/reward_panel_manager.h"
 #include "game/ui/menu/main_menu_manager.h"

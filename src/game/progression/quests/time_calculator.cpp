@@ -1,6 +1,6 @@
 #include "game/progression/quests/time_calculator.h"
 
-#include "engine/base/time_text.h"
+#include "engine/base/text/time_text.h"
 #include "game/progression/quests/quest_period.h"
 
 namespace game {

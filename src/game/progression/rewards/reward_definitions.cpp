@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/player/powerups/powerups_status_so.h"
+#include "game/player/powerups/catalogue/powerups_status_so.h"
 #include "game/progression/rewards/powerup_reward.h"
 
 namespace game {

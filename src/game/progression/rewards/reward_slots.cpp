@@ -1,6 +1,6 @@
 #include "game/progression/rewards/reward_slots.h"
 
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/progression/quests/quests_ui_manager.h"
 #include "game/progression/rewards/tr_ui_manager.h"
 #include "game/services/ads/ads_manager.h"

@@ -1,7 +1,7 @@
 #include "game/progression/rewards/tr_reward_manager.h"
 
-#include "game/core/economy_manager.h"
-#include "game/core/economy_so.h"
+#include "game/core/economy/economy_manager.h"
+#include "game/core/economy/economy_so.h"
 #include "game/ui/panel_support.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/progression/rewards/tr_ui_manager.h"
 
-#include "game/core/counts.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/counts.h"
+#include "game/core/saved/userprefs.h"
 #include "game/progression/chests/xp_chest_reward_manager.h"
 #include "game/ui/panel_support.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/device/device.h"
 #include "engine/device/settings.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/services/ads/ad_reports.h"
 #include "game/services/ads/ads_remote_data.h"
 #include "game/services/ads/mediation_consent.h"

@@ -1,4 +1,4 @@
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/services/ads/ad_reports.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/ads/game_keys.h"

@@ -1,6 +1,6 @@
 #include "game/services/ads/ads_remote_data.h"
 
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/services/ads/no_ads_count.h"
 
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/services/ads/remove_ads_manager.h"
 #include "game/services/ga_manager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls/button.h"
-#include "engine/ui/label.h"
+#include "engine/ui/visuals/label.h"
 #include "game/core/prelude.h"
 
 namespace game {

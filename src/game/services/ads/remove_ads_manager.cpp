@@ -1,8 +1,8 @@
 #include "game/services/ads/remove_ads_manager.h"
 
 #include "engine/device/app_state.h"
-#include "game/core/sound_manager.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/answer.h"
 #include "game/services/ga_manager.h"

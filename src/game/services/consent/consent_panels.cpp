@@ -2,8 +2,8 @@
 
 #include "engine/device/device.h"
 #include "engine/device/settings.h"
-#include "game/core/load_screen_manager.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
+#include "game/core/screens/load_screen_manager.h"
 #include "game/services/ga_manager.h"
 #include "game/services/splash_screen.h"
 

@@ -1,7 +1,7 @@
 #include "game/services/consent/ump_consent_manager.h"
 
 #include "engine/device/settings.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/services/answer.h"
 
 namespace game {

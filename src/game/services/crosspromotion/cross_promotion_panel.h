@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/label.h"
-#include "engine/ui/picture.h"
+#include "engine/ui/visuals/label.h"
+#include "engine/ui/visuals/picture.h"
 #include "game/core/prelude.h"
 #include "game/services/crosspromotion/cross_promotion_ad.h"
 

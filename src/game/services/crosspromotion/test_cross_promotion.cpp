@@ -1,7 +1,7 @@
 #include "game/services/crosspromotion/test_cross_promotion.h"
 
-#include "engine/ui/picture.h"
-#include "game/core/userprefs.h"
+#include "engine/ui/visuals/picture.h"
+#include "game/core/saved/userprefs.h"
 #include "game/services/crosspromotion/ot_crosspromotions_manager.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/ui/effects/coin_bursts.h"
 
-#include "game/core/economy_manager.h"
-#include "game/core/game_data.h"
+#include "game/core/campaign/game_data.h"
+#include "game/core/economy/economy_manager.h"
 #include "game/progression/rewards/tr_reward_manager.h"
 #include "game/ui/panel_support.h"
 

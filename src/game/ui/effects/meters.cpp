@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/device/device.h"
-#include "game/core/economy_manager.h"
-#include "game/core/game_data.h"
-#include "game/core/userprefs.h"
+#include "game/core/campaign/game_data.h"
+#include "game/core/economy/economy_manager.h"
+#include "game/core/saved/userprefs.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/ui/panel_support.h"
 #include "game/ui/ui_manager.h"

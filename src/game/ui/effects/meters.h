@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "engine/animation/animator.h"
-#include "engine/base/curve.h"
-#include "game/level/level_types.h"
+#include "engine/base/math/curve.h"
+#include "game/level/definition/level_types.h"
 #include "game/ui/widgets.h"
 
 namespace game {

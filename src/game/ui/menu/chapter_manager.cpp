@@ -1,8 +1,8 @@
 #include "game/ui/menu/chapter_manager.h"
 
-#include "game/core/game_data.h"
-#include "game/core/level_sequencer.h"
-#include "game/core/userprefs.h"
+#include "game/core/campaign/game_data.h"
+#include "game/core/campaign/level_sequencer.h"
+#include "game/core/saved/userprefs.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/ui/menu/level_button.h"
 #include "game/ui/panel_support.h"

@@ -1,6 +1,6 @@
 #include "game/ui/menu/level_button.h"
 
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/answer.h"
 #include "game/ui/panel_support.h"

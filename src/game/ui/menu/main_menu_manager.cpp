@@ -1,8 +1,8 @@
 #include "game/ui/menu/main_menu_manager.h"
 
-#include "game/core/game_data.h"
-#include "game/core/sound_manager.h"
-#include "game/core/userprefs.h"
+#include "game/core/campaign/game_data.h"
+#include "game/core/saved/userprefs.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/level/levels_manager.h"
 #include "game/services/crosspromotion/ot_crosspromotions_manager.h"
 #include "game/ui/menu/chapter_manager.h"

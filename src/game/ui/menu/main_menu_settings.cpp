@@ -1,6 +1,6 @@
 #include "engine/device/device.h"
 #include "engine/device/settings.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/answer.h"
 #include "game/services/consent/ump_consent_manager.h"

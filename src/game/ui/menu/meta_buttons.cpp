@@ -1,9 +1,9 @@
 #include "game/ui/menu/meta_buttons.h"
 
-#include "game/core/counts.h"
-#include "game/core/shared_menu_manager.h"
-#include "game/core/userprefs.h"
-#include "game/player/powerups/powerup_manager.h"
+#include "game/core/saved/counts.h"
+#include "game/core/saved/userprefs.h"
+#include "game/core/screens/shared_menu_manager.h"
+#include "game/player/powerups/catalogue/powerup_manager.h"
 #include "game/progression/abilities/ability_ui_manager.h"
 #include "game/progression/quests/quests_ui_manager.h"
 #include "game/progression/rewards/tr_ui_manager.h"

@@ -1,6 +1,6 @@
 #include "game/ui/objectives/level_objective_with_powerup.h"
 
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/ui/objectives/objective_popup.h"
 #include "game/ui/offers/power_up_offers.h"

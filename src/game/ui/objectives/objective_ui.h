@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/level_types.h"
+#include "game/level/definition/level_types.h"
 #include "game/ui/widgets.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/ui/offers/power_btn.h"
 
-#include "game/core/sound_manager.h"
+#include "game/core/sound/sound_manager.h"
 #include "game/ui/objectives/level_objective_with_powerup.h"
 #include "game/ui/offers/objective_power_up_so.h"
 #include "game/ui/offers/retry_with_powerup.h"

@@ -2,8 +2,8 @@
 
 #include <numeric>
 
-#include "game/core/economy_manager.h"
-#include "game/player/powerups/powerup_manager.h"
+#include "game/core/economy/economy_manager.h"
+#include "game/player/powerups/catalogue/powerup_manager.h"
 #include "game/ui/offers/power_btn.h"
 #include "game/ui/toast.h"
 

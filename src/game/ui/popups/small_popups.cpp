@@ -1,7 +1,7 @@
 #include "game/ui/popups/small_popups.h"
 
 #include "engine/device/device.h"
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 #include "game/ui/menu/main_menu_manager.h"
 #include "game/ui/panel_support.h"
 #include "game/ui/ui_manager.h"

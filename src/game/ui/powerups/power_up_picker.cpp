@@ -1,8 +1,8 @@
 #include "game/ui/powerups/power_up_picker.h"
 
 #include "game/level/levels_manager.h"
+#include "game/player/powerups/catalogue/powerup_manager.h"
 #include "game/player/powerups/power_up_controller.h"
-#include "game/player/powerups/powerup_manager.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/ui/panel_support.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/powerups/power_up_scroll_view.h"
 
-#include "game/core/userprefs.h"
+#include "game/core/saved/userprefs.h"
 
 namespace game {
 namespace {

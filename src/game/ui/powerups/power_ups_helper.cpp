@@ -1,6 +1,6 @@
 #include "engine/ui/controls/dropdown.h"
-#include "game/core/userprefs.h"
-#include "game/player/powerups/powerup_manager.h"
+#include "game/core/saved/userprefs.h"
+#include "game/player/powerups/catalogue/powerup_manager.h"
 #include "game/ui/powerups/power_up_picker.h"
 
 namespace game {
