@@ -143,8 +143,12 @@ void FieldOfView::Tint(float alpha) { viewMeshFilter->GetMaterial().color = {1, 
 
 void FieldOfView::DrawFieldOfView() {
   std::vector<Vec3> corners = Outline();
-  const Mat4 toLocal = glm::affineInverse(Object().LocalToWorld());
-  for (Vec3& corner : corners) corner = Flat(Vec3(toLocal * Vec4(corner, 1)));
+  if (glm::all(glm::notEqual(Object().WorldScale(), Vec3(0)))) {
+    const Mat4 toLocal = glm::affineInverse(Object().LocalToWorld());
+    for (Vec3& corner : corners) corner = Flat(Vec3(toLocal * Vec4(corner, 1)));
+  } else {
+    for (Vec3& corner : corners) corner = Flat(Object().InverseTransformPoint(corner));
+  }
   FillFan(viewMeshFilter->EditMesh(), corners);
   FillBorder(rim->EditMesh(), corners);
 }
