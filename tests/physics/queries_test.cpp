@@ -86,6 +86,36 @@ children:
   EXPECT_NEAR(Physics::Raycast(ray).value().distance, 3.5f, 1e-4f);
 }
 
+TEST_F(Queries, AFanOfRaysFindsWhatEachRayFindsAlone) {
+  Spawn(R"(
+children:
+  Turned: {at: [2, 0, 1], yaw: 30, BoxCollider: {size: [1, 2, 0.4]}}
+  Behind: {at: [3.2, 0, 1.6], BoxCollider: {}}
+  Ball: {at: [-1.5, 0.2, 2], SphereCollider: {radius: 0.4}}
+  Lying: {at: [0, 0, -2], CapsuleCollider: {direction: X, height: 3, radius: 0.3}}
+  Zone: {at: [-2, 0, -1], BoxCollider: {isTrigger: true}}
+  Floor: {at: [0, -0.5, 0], layer: Ground, BoxCollider: {size: [20, 0.2, 20]}}
+  Outside: {at: [6, 0, 0], BoxCollider: {}})");
+  const Vec3 origin(0.1f, 0.05f, 0);
+  const QueryFilter filter(LayerMask::Named({"Default"}), Triggers::Ignore);
+  const RayFan fan(origin, 4, filter);
+  int hits = 0;
+  for (int step = 0; step < 180; ++step) {
+    SCOPED_TRACE(step);
+    const Vec3 direction = YawDirection(step * 2.0f) + kUp * (float(step % 3 - 1) * 0.05f);
+    const std::optional<RayHit> alone = Physics::Raycast({origin, direction}, 4, filter);
+    const std::optional<RayHit> together = fan.Raycast(direction, 4);
+    ASSERT_EQ(alone.has_value(), together.has_value());
+    if (!alone) continue;
+    ++hits;
+    EXPECT_EQ(together->collider, alone->collider);
+    EXPECT_EQ(together->distance, alone->distance);
+    EXPECT_EQ(together->normal, alone->normal);
+  }
+  EXPECT_GT(hits, 40);
+  EXPECT_EQ(fan.Raycast(kRight, 7).value().collider->Object().name, "Outside") << "beyond its reach, as a ray alone";
+}
+
 TEST_F(Queries, BadInputHitsNothing) {
   Spawn("{at: [0, 0, 3], BoxCollider: {}}");
   EXPECT_FALSE(Physics::Raycast({Vec3(0), Vec3(0)}));

@@ -110,6 +110,22 @@ TEST_F(World, StillThingsShareADrawCallYetCanBeHiddenFadedAndMoved) {
   EXPECT_THAT(ColorAt({1, 0.5f, 3}), IsColor(kRed));
 }
 
+TEST_F(World, AMovingThingIsDrawnCoarseAtFullQualityWhileItIsFarOff) {
+  Graphics::SetQuality(Quality::Full);
+  content.Add("Test/Ball", "{asset: Model, parts: {ball: 1, color: C00000, glow: 1}}");
+  const auto ball = Spawn<ModelRenderer>("ModelRenderer: {model: Test/Ball, castsShadow: false}");
+  const auto trianglesOf = [&](Detail detail) { return long(ball->model->GetMesh(detail).indices.size() / 3); };
+  ASSERT_GT(trianglesOf(Detail::Fine), trianglesOf(Detail::Coarse));
+  const auto trianglesAtHeight = [&](float height) {
+    ball->Object().SetPosition({0, height, 0});
+    return CountAFrame().triangles;
+  };
+  const long near = trianglesAtHeight(5);
+  EXPECT_EQ(near - trianglesAtHeight(-40), trianglesOf(Detail::Fine) - trianglesOf(Detail::Coarse));
+  EXPECT_THAT(ColorAt({0, -40, 0}), IsColor(kRed));
+  EXPECT_EQ(trianglesAtHeight(5), near);
+}
+
 TEST_F(World, MaterialsChangeHowAModelLooks) {
   Spawn("{at: [0, -2, 0], scale: [6, 1, 6], ModelRenderer: {model: Test/Box, material: {paint: 0000C0}}}");
   const std::pair<const char*, std::uint32_t> cases[] = {

@@ -15,6 +15,26 @@ bool Passes(const simulation::Shape& shape, QueryFilter filter) {
          (filter.triggers == Triggers::Hit || !shape.collider.isTrigger);
 }
 
+/// Whether a segment meets a shape's bounds, grown a little to be sure of any hit on the shape itself.
+bool Crosses(const simulation::Shape& shape, Vec3 from, Vec3 travel) {
+  const Bounds bounds = simulation::Grown(shape.bounds, 0.001f);
+  float enter = 0;
+  float leave = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (travel[axis] == 0) {
+      if (from[axis] < bounds.min[axis] || from[axis] > bounds.max[axis]) return false;
+      continue;
+    }
+    float near = (bounds.min[axis] - from[axis]) / travel[axis];
+    float far = (bounds.max[axis] - from[axis]) / travel[axis];
+    if (near > far) std::swap(near, far);
+    enter = std::max(enter, near);
+    leave = std::min(leave, far);
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
 World& WorldForQueries() {
   World& world = World::Current();
   world.SynchroniseOncePerFrame();
@@ -86,5 +106,32 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 centre, float radius, Que
 }
 
 void Physics::SyncTransforms() { World::Current().Synchronise(); }
+
+RayFan::RayFan(Vec3 origin, float reach, QueryFilter filter) : origin_(origin), reach_(reach), filter_(filter) {
+  if (!IsFinite(origin) || !(reach > 0) || reach > Physics::kFar) return;
+  WorldForQueries().Tree().Within(Bounds::Around(origin, Vec3(2 * reach)), [&](simulation::Shape& shape) {
+    if (Passes(shape, filter)) shapes_.push_back(&shape);
+  });
+}
+
+std::optional<RayHit> RayFan::Raycast(Vec3 direction, float maxDistance) const {
+  if (!(maxDistance <= reach_)) return Physics::Raycast({origin_, direction}, maxDistance, filter_);
+  if (!IsFinite(direction) || !(maxDistance > 0)) return std::nullopt;
+  const Vec3 travel = Normalized(direction) * maxDistance;
+  if (travel == Vec3(0)) return std::nullopt;
+  std::optional<simulation::Impact> nearest;
+  const simulation::Shape* nearestShape = nullptr;
+  for (const simulation::Shape* shape : shapes_) {
+    // The shapes come in the order of their ids, as the tree gives them to a single ray, so ties go the same way.
+    if (!Crosses(*shape, origin_, travel)) continue;
+    const auto impact = simulation::CastSphere(origin_, 0, travel, *shape);
+    if (impact && (!nearest || impact->share < nearest->share)) {
+      nearest = impact;
+      nearestShape = shape;
+    }
+  }
+  if (!nearest) return std::nullopt;
+  return RayHit{nearestShape->collider, nearest->point, nearest->normal, nearest->share * maxDistance};
+}
 
 }  // namespace engine

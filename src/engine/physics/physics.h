@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace simulation {
+class Shape;
+}
+
 struct RayHit {
   Ref<Collider> collider;
   Vec3 point;
@@ -49,6 +53,21 @@ class Physics {
   /// Queries see the colliders where the last physics step, or the frame's first query, found them. After moving or
   /// resizing one, call this to have it seen at once.
   static void SyncTransforms();
+};
+
+/// Many rays from one point within one call, such as the outline of a cone of sight: what lies within `reach` of
+/// the point is looked up once, and each ray then finds what Physics::Raycast would. Keep it no longer than the call.
+class RayFan {
+ public:
+  RayFan(Vec3 origin, float reach, QueryFilter filter = {});
+
+  std::optional<RayHit> Raycast(Vec3 direction, float maxDistance) const;
+
+ private:
+  Vec3 origin_;
+  float reach_;
+  QueryFilter filter_;
+  std::vector<const simulation::Shape*> shapes_;
 };
 
 }  // namespace engine

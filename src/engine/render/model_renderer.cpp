@@ -9,6 +9,10 @@ namespace engine {
 namespace {
 
 constexpr int kJointSearchLevels = 3;
+// A moving thing farther off than this, in metres as seen through a lens of 60 degrees, is drawn coarse.
+constexpr float kCoarseBeyond = 13;
+constexpr float kFineAgainWithin = 0.94f;                       // Of that, so that it does not flicker.
+const float kSixtyDegrees = 1 / std::tan(glm::radians(30.0f));  // What such a lens scales heights by.
 
 const Registered<ModelRenderer> registered;
 
@@ -70,6 +74,7 @@ void ModelRenderer::BakePoseOf(const ModelRenderer& source) {
 
 Renderer::Shape ModelRenderer::GetShape(const View& view, Detail detail) {
   if (!model) return {};
+  if (detail == Detail::Fine && !still) detail = DetailAtItsDistance(view);
   const Mesh& mesh = model->GetMesh(detail);
   if (mesh.joints.empty()) return {&GeometryOf(model, mesh), Object().LocalToWorld()};
 
@@ -81,6 +86,19 @@ Renderer::Shape ModelRenderer::GetShape(const View& view, Detail detail) {
     posedBy_ = std::move(joints);
   }
   return {.geometry = &posed_, .isPosed = true};
+}
+
+Detail ModelRenderer::DetailAtItsDistance(const View& view) {
+  // Both meshes are made the first time, so that changing later holds up no frame.
+  const Mesh& fine = model->GetMesh(Detail::Fine);
+  model->GetMesh(Detail::Coarse);
+  if (view.projection[3][3] != 0) return Detail::Fine;  // Seen without perspective.
+  // Models take their sides from their size, so how fine they look on screen follows from the distance alone.
+  const Vec3 centre = Object().LocalToWorld() * Vec4(fine.bounds.Center(), 1);
+  const float distance = glm::dot(centre - view.Eye(), view.Forward()) * kSixtyDegrees / view.projection[1][1];
+  if (distance > kCoarseBeyond) coarseFarOff_ = true;
+  if (distance < kCoarseBeyond * kFineAgainWithin) coarseFarOff_ = false;
+  return coarseFarOff_ ? Detail::Coarse : Detail::Fine;
 }
 
 std::vector<Mat4> ModelRenderer::JointMatrices(const Mesh& mesh) {

@@ -22,6 +22,8 @@ class ModelRenderer : public Renderer {
   Shape GetShape(const View& view, Detail detail) override;
 
  private:
+  /// A thing that moves is drawn coarse when it is far off.
+  Detail DetailAtItsDistance(const View& view);
   /// Where each joint has taken its vertices.
   std::vector<Mat4> JointMatrices(const Mesh& mesh);
   void Bind(const Mesh& mesh);
@@ -32,6 +34,7 @@ class ModelRenderer : public Renderer {
   std::optional<std::map<std::string, Mat4>> bakedPose_;  ///< In this object's space.
   std::vector<Mat4> posedBy_;
   Geometry posed_;
+  bool coarseFarOff_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "game/ai/field_of_view.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 #include "engine/device/device.h"
 #include "engine/physics/physics.h"
 #include "game/ai/enemy_ai.h"
@@ -141,7 +143,12 @@ void FieldOfView::Tint(float alpha) { viewMeshFilter->GetMaterial().color = {1, 
 
 void FieldOfView::DrawFieldOfView() {
   std::vector<Vec3> corners = Outline();
-  for (Vec3& corner : corners) corner = Flat(Object().InverseTransformPoint(corner));
+  if (glm::all(glm::notEqual(Object().WorldScale(), Vec3(0)))) {
+    const Mat4 toLocal = glm::affineInverse(Object().LocalToWorld());
+    for (Vec3& corner : corners) corner = Flat(Vec3(toLocal * Vec4(corner, 1)));
+  } else {
+    for (Vec3& corner : corners) corner = Flat(Object().InverseTransformPoint(corner));
+  }
   FillFan(viewMeshFilter->EditMesh(), corners);
   FillBorder(rim->EditMesh(), corners);
 }
@@ -150,12 +157,13 @@ std::vector<Vec3> FieldOfView::Outline() const {
   const int stepCount = std::max(1L, std::lrint(angle * meshResolution));
   const float leftEdge = YawOf(Object().Forward()) - angle / 2;
   std::vector<Vec3> points{Object().Position()};
+  const RayFan fan = Fan();
   ViewCastInfo previous;
   for (int i = 0; i <= stepCount; ++i) {
-    const ViewCastInfo cast = ViewCast(leftEdge + angle * i / stepCount);
+    const ViewCastInfo cast = ViewCast(fan, leftEdge + angle * i / stepCount);
     const bool jumps = cast.hit && std::abs(previous.dst - cast.dst) > edgeDstThreshold;
     if (i > 0 && (cast.hit != previous.hit || jumps)) {
-      const EdgeInfo edge = FindEdge(previous, cast);
+      const EdgeInfo edge = FindEdge(fan, previous, cast);
       if (edge.pointA) points.push_back(*edge.pointA);
       if (edge.pointB) points.push_back(*edge.pointB);
     }
@@ -165,18 +173,30 @@ std::vector<Vec3> FieldOfView::Outline() const {
   return points;
 }
 
-FieldOfView::ViewCastInfo FieldOfView::ViewCast(float globalAngle) const {
+/// Every ray of the outline starts where this one does.
+RayFan FieldOfView::Fan() const {
+  return {Object().Position() + kUp * kRayHeight, radius, {obstructionMask, Triggers::Ignore}};
+}
+
+FieldOfView::ViewCastInfo FieldOfView::ViewCast(float globalAngle) const { return ViewCast(Fan(), globalAngle); }
+
+FieldOfView::ViewCastInfo FieldOfView::ViewCast(const RayFan& fan, float globalAngle) const {
   const Ray ray{Object().Position() + kUp * kRayHeight, DirFromAngle(globalAngle, true)};
-  const std::optional<RayHit> hit = Physics::Raycast(ray, radius, {obstructionMask, Triggers::Ignore});
+  const std::optional<RayHit> hit = fan.Raycast(ray.direction, radius);
   const float distance = hit ? hit->distance : radius;
   return {hit.has_value(), ray.At(distance), distance, globalAngle};
 }
 
 FieldOfView::EdgeInfo FieldOfView::FindEdge(const ViewCastInfo& minViewCast, const ViewCastInfo& maxViewCast) const {
+  return FindEdge(Fan(), minViewCast, maxViewCast);
+}
+
+FieldOfView::EdgeInfo FieldOfView::FindEdge(const RayFan& fan, const ViewCastInfo& minViewCast,
+                                            const ViewCastInfo& maxViewCast) const {
   float minAngle = minViewCast.angle, maxAngle = maxViewCast.angle;
   EdgeInfo edge;
   for (int i = 0; i < edgeResolveIterations; ++i) {
-    const ViewCastInfo cast = ViewCast((minAngle + maxAngle) / 2);
+    const ViewCastInfo cast = ViewCast(fan, (minAngle + maxAngle) / 2);
     const bool isLikeMin = cast.hit == minViewCast.hit && std::abs(minViewCast.dst - cast.dst) <= edgeDstThreshold;
     (isLikeMin ? minAngle : maxAngle) = cast.angle;
     (isLikeMin ? edge.pointA : edge.pointB) = cast.point;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/prelude.h"
 
@@ -65,6 +66,9 @@ class FieldOfView : public Component {
   void LoseSight();
   void Tint(float alpha);
   std::vector<Vec3> Outline() const;
+  RayFan Fan() const;
+  ViewCastInfo ViewCast(const RayFan& fan, float globalAngle) const;
+  EdgeInfo FindEdge(const RayFan& fan, const ViewCastInfo& minViewCast, const ViewCastInfo& maxViewCast) const;
 
   RoutineHandle looking_;
   bool FOVCheck_ = true;

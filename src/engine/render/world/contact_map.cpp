@@ -97,7 +97,7 @@ void ContactMap::Draw(const Items& standing, const Bounds& region) {
     const gl::RenderTarget::Scope scope(gl::RenderTarget::Fit(map_, pixels, gl::RenderTarget::Kind::Flat));
     gl::Clear(kClear);
     if (standing.empty()) return;
-    DrawUndersides(standing);
+    DrawUndersides(standing, region);
   }
   const gl::RenderTarget halfBlurred(pixels, gl::RenderTarget::Kind::Flat);
   Blur(*map_, halfBlurred, {kBlurStride / metres.x, 0});  // NOLINT(bugprone-unchecked-optional-access): Fit has made it
@@ -110,13 +110,16 @@ void ContactMap::Feed(const gl::Program& program, int unit) const {
   program.Set("contactMapping", mapping_);
 }
 
-void ContactMap::DrawUndersides(const Items& standing) const {
+void ContactMap::DrawUndersides(const Items& standing, const Bounds& region) const {
   gl::State{.blend = gl::State::Blend::Greatest}.Apply();
   const gl::Program& program = tools->undersides;
   program.Use();
   program.Set("mapping", mapping_);
   for (const Stage::Item* item : standing) {
     if (item->bounds.min.y > kHighest || item->bounds.max.y < 0.06f) continue;
+    const bool onTheMap = item->bounds.min.x <= region.max.x && item->bounds.max.x >= region.min.x &&
+                          item->bounds.min.z <= region.max.z && item->bounds.max.z >= region.min.z;
+    if (!onTheMap) continue;
     program.Set("placement", item->placement);
     for (const Geometry::Run& run : item->geometry->Runs()) {
       if (!IsFloor(run.pattern) && !run.seeThrough) item->geometry->Draw(run);

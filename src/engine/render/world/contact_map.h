@@ -16,7 +16,7 @@ class ContactMap {
   void Feed(const gl::Program& program, int unit) const;
 
  private:
-  void DrawUndersides(const Items& standing) const;
+  void DrawUndersides(const Items& standing, const Bounds& region) const;
 
   Vec4 mapping_{0};  ///< Scale and offset from x and z to uv.
   std::optional<gl::RenderTarget> map_;

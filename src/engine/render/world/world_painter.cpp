@@ -9,8 +9,9 @@ namespace {
 
 using State = gl::State;
 
-constexpr float kRegionSpan = 28;  // Metres of a level that get shadows at one time.
-constexpr float kRegionSlack = 5;  // How far the camera's focus may stray before they move along.
+constexpr float kRegionSpan = 28;    // Metres of a level that get shadows at one time.
+constexpr float kRegionSlack = 5;    // How far the camera's focus may stray before they move along.
+constexpr float kRegionLead = 0.8f;  // Of the slack: how far ahead of the focus they then stand.
 constexpr float kFarthestFocus = 12;
 constexpr float kCloseUp = 4.5f;
 
@@ -141,7 +142,11 @@ Bounds WorldPainter::ShadowRegion(const Stage& stage, Vec3 focus) {
   const bool fitsWhole = std::max(level.Size().x, level.Size().z) <= kRegionSpan;
   if (!level.IsEmpty() && fitsWhole && Grown(level, kRegionSlack).Contains(focus)) return Grown(level, 0.5f);
 
-  if (!regionCenter_ || glm::distance(*regionCenter_, focus) > kRegionSlack) regionCenter_ = focus;
+  if (!regionCenter_ || glm::distance(*regionCenter_, focus) > kRegionSlack) {
+    // Ahead of the focus on its way, so that it goes nearly twice as far before the shadows are drawn again.
+    const Vec3 way = regionCenter_ ? Normalized(Flat(focus - *regionCenter_)) : Vec3(0);
+    regionCenter_ = focus + way * (kRegionSlack * kRegionLead);
+  }
   return Bounds::Around(*regionCenter_, {kRegionSpan, 8, kRegionSpan});
 }
 
