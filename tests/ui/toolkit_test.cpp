@@ -196,5 +196,26 @@ TEST_F(ToolkitPictures, PicturesPaintedAheadWhileHiddenShowLaterWithoutPainting)
     EXPECT_NE(ColorOnScreen(shown, point), ColorOnScreen(hidden, point)) << point.x << " " << point.y;
 }
 
+TEST_F(ToolkitPictures, APoppingPanelPaintsEachPictureOnceAtItsSizeAtRest) {
+  const std::string panel = R"(active: false, scale: 3, Rect: [300, 500], children: {
+      Back: {Picture: Theme/Card}, Icon: {Rect: {at: [0, 60], size: 200}, Picture: Icons/Hand},
+      Words: {Rect: {at: [0, -170], size: [280, 100]}, Label: Hello}})";
+  Show("{Popping: {PopIn: {scale: 0.3, seconds: 0.5}, " + panel + "}, Still: {" + panel + "}}");
+  const int before = Painter::SpritesPainted();
+  canvas->Find("Popping")->SetActive(true);
+  for (int frame = 0; frame < 40; ++frame) {
+    Frames();
+    Graphics::Screenshot();
+  }
+  const Image popped = Graphics::Screenshot();
+  EXPECT_EQ(Painter::SpritesPainted(), before + 2);
+
+  canvas->Find("Popping")->SetActive(false);
+  canvas->Find("Still")->SetActive(true);
+  Frames();
+  EXPECT_TRUE(Graphics::Screenshot().EncodePng() == popped.EncodePng()) << "it looks otherwise at rest";
+  EXPECT_EQ(Painter::SpritesPainted(), before + 2);
+}
+
 }  // namespace
 }  // namespace support

@@ -1,5 +1,8 @@
 #include "engine/render/canvas/atlas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/type_precision.hpp>
 
 namespace engine {
@@ -13,6 +16,28 @@ constexpr std::size_t kMaxPages = 4;
 const Patch& Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) {
   const auto known = patches_.find(key);
   return known != patches_.end() ? known->second : patches_[key] = Add(paint());
+}
+
+const Patch* Atlas::Nearest(const Key& key, std::size_t varying) const {
+  Key first = key;
+  std::fill(first.begin() + varying, first.end(), 0);
+  const Patch* nearest = nullptr;
+  double shortest = 0;
+  for (auto it = patches_.lower_bound(first);
+       it != patches_.end() && std::equal(key.begin(), key.begin() + varying, it->first.begin()); ++it) {
+    if (!it->second.texture || !std::equal(key.begin() + varying + 1, key.end(), it->first.begin() + varying + 1)) {
+      continue;
+    }
+    // Shrinking a picture loses less than blowing one up.
+    const double octaves = std::log2(static_cast<double>(std::max<std::uint64_t>(it->first[varying], 1)) /
+                                     static_cast<double>(std::max<std::uint64_t>(key[varying], 1)));
+    const double distance = octaves >= 0 ? octaves : -2 * octaves;
+    if (!nearest || distance < shortest) {
+      nearest = &it->second;
+      shortest = distance;
+    }
+  }
+  return nearest;
 }
 
 void Atlas::Trim() {

@@ -24,6 +24,10 @@ class Atlas {
   /// `paint` is called if the key is new. Its bitmap must have a clear edge.
   const Patch& Find(const Key& key, const std::function<Bitmap()>& paint);
 
+  /// Of what has been painted under keys that differ from `key` at most in the number at `varying`, such as a density,
+  /// the patch whose number there is nearest, a larger one before a smaller; null if there is none.
+  const Patch* Nearest(const Key& key, std::size_t varying) const;
+
   /// Between drawings: forgets everything once too much has gathered.
   void Trim();
 

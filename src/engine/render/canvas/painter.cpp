@@ -110,9 +110,10 @@ bool Painter::Sees(const Area& area) const {
   return placement_.alpha > 0 && area.Grown(kSpill).Transformed(placement_.transform).Overlaps(placement_.clip);
 }
 
-float Painter::Density() const {
+float Painter::Density(float scale) const {
   const Mat3& transform = placement_.transform;
-  const float shown = pixelsPerUnit_ * std::max(glm::length(Vec2(transform[0])), glm::length(Vec2(transform[1])));
+  const float shown =
+      scale * pixelsPerUnit_ * std::max(glm::length(Vec2(transform[0])), glm::length(Vec2(transform[1])));
   return std::clamp(std::exp2(std::ceil(2 * std::log2(shown * 1.3f)) / 2), 0.25f, maxDensity_);
 }
 
@@ -142,8 +143,17 @@ void Painter::PaintAhead(const Sprite& sprite, const Area& area, SpriteStyle::Fi
 
 void Painter::AppendPatches(const Sprite& sprite, const Area& area, SpriteStyle::Fit fit,
                             std::vector<Patch>& patches) const {
-  const auto find = [&](Vec2 size, float density) {
-    return atlas->Find({sprite.Serial(), Whole(size.x), Whole(size.y), Whole(density * 1024), placement_.grey}, [&] {
+  // `scale` is the share of the screen's density that the sprite needs.
+  const auto find = [&](Vec2 size, float scale) -> const Patch& {
+    const auto keyAt = [&](float density) {
+      return Atlas::Key{sprite.Serial(), Whole(size.x), Whole(size.y), Whole(density * 1024), placement_.grey};
+    };
+    float density = Density() * scale;
+    if (placement_.moving) {
+      if (const Patch* painted = atlas->Nearest(keyAt(density), 3)) return *painted;
+      density = Density(placement_.restingScale) * scale;
+    }
+    return atlas->Find(keyAt(density), [&] {
       ++*spritesPainted;
       Bitmap bitmap = BakeSprite(sprite, size, density);
       if (placement_.grey) {
@@ -158,7 +168,7 @@ void Painter::AppendPatches(const Sprite& sprite, const Area& area, SpriteStyle:
     if (fit == SpriteStyle::Fit::Contain) scale = Vec2(std::min(scale.x, scale.y));
     if (fit == SpriteStyle::Fit::Cover) scale = Vec2(std::max(scale.x, scale.y));
     const float steppedScale = std::exp2(std::round(2 * std::log2(std::max(scale.x, scale.y))) / 2);
-    Patch patch = find(*sprite.size, Density() * steppedScale);
+    Patch patch = find(*sprite.size, steppedScale);
     patch.area = patch.area.Transformed(Compose2D(area.Center(), 0, scale));
     patches.push_back(patch);
     return;
@@ -166,7 +176,7 @@ void Painter::AppendPatches(const Sprite& sprite, const Area& area, SpriteStyle:
   const Vec2 size = glm::max(glm::round(area.Size()), 1.0f);
   const std::optional<float> border = sprite.SliceBorder(size);
   const Vec2 painted = border ? glm::min(size, std::ceil(2 * *border) + kSliceMiddle) : size;
-  if (const Patch patch = find(painted, Density()); patch.texture) {
+  if (const Patch patch = find(painted, 1); patch.texture) {
     AppendSlices(patch, painted, border.value_or(0), area, patches);
   }
 }
@@ -219,9 +229,16 @@ void Painter::DrawText(const TextLayout& text, Vec2 center, const TextStyle& sty
 }
 
 void Painter::DrawLetter(const TextGlyph& glyph, Color color, float grown, float drop) {
-  const int pixels = std::clamp<int>(std::lround(glyph.size * Density() / 4) * 4, 8, 256);
-  Patch patch = atlas->Find({0, glyph.character, Whole(pixels), Whole(grown * 1024), Whole(drop * 1024)},
-                            [&] { return Font::Letter(glyph.character, pixels, grown, drop); });
+  const auto keyAt = [&](float density) {
+    const int pixels = std::clamp<int>(std::lround(glyph.size * density / 4) * 4, 8, 256);
+    return Atlas::Key{0, glyph.character, Whole(pixels), Whole(grown * 1024), Whole(drop * 1024)};
+  };
+  Atlas::Key key = keyAt(Density());
+  const Patch* painted = placement_.moving ? atlas->Nearest(key, 2) : nullptr;
+  if (placement_.moving) key = keyAt(Density(placement_.restingScale));
+  Patch patch =
+      painted ? *painted
+              : atlas->Find(key, [&] { return Font::Letter(glyph.character, static_cast<int>(key[2]), grown, drop); });
   patch.area = {patch.area.min * glyph.size, patch.area.max * glyph.size};
   const Vec4 tint = Premultiplied(color);
   Emit({&patch, 1}, placement_.grey ? Vec4(Greyed(tint), tint.a) : tint);

@@ -17,6 +17,10 @@ struct Placement {
   Area clip = Area::Everywhere();  ///< In the canvas's units.
   float alpha = 1;
   bool grey = false;
+  /// Its scale is on the way to `restingScale` times what it is: a picture painted at another density is drawn scaled,
+  /// and one that has none is painted for its size at rest, rather than a new one at each step of density on the way.
+  bool moving = false;
+  float restingScale = 1;
 };
 
 struct SpriteStyle {
@@ -71,8 +75,9 @@ class Painter {
   void DrawText(const TextLayout& text, Vec2 center, const TextStyle& style);
 
  private:
-  /// The pixels per unit at which to paint. It moves in steps, so that a tween repaints little.
-  float Density() const;
+  /// The pixels per unit at which to paint, at `scale` times the current placement. It moves in steps, so that a tween
+  /// repaints little.
+  float Density(float scale = 1) const;
 
   void AppendPatches(const Sprite& sprite, const Area& area, SpriteStyle::Fit fit, std::vector<Patch>& patches) const;
   void DrawPatches(std::span<const Patch> patches, const Area& area, const SpriteStyle& style,

@@ -18,9 +18,14 @@ void PopIn::Affect(Surroundings& surroundings, const Area&) const {
   if (time_ >= delay + seconds) return;
   const float share = InverseLerp(delay, delay + seconds, time_);
   const float progress = Eased(ease, share);
-  surroundings.transform *= Compose2D(offset * (1 - progress), 0, Vec2(glm::mix(scale, 1.0f, progress)));
+  const float grown = glm::mix(scale, 1.0f, progress);
+  surroundings.transform *= Compose2D(offset * (1 - progress), 0, Vec2(grown));
   // Never quite clear, so that a backdrop blocks touches from its first frame.
   surroundings.alpha *= std::max(Lerp(alpha, 1.0f, share), 1e-3f);
+  if (scale != 1 && std::abs(grown) > 1e-3f) {
+    surroundings.moving = true;
+    surroundings.restingScale /= grown;
+  }
 }
 
 void IdleMotion::Describe(Schema<IdleMotion>& schema) {
