@@ -67,6 +67,8 @@ class LevelController : public Component {
 
   // Tasks.
   void SetLevelObjectives(std::function<void()> callBack);
+  /// Paints the popup that SetLevelObjectives would open, if the level has one, while the loading screen is up.
+  void PaintLevelObjectivesAhead();
   void SetLevelVisuals();
   void NextTask();
   void EnablePrankArea(int index);

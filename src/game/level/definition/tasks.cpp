@@ -6,6 +6,7 @@
 #include "game/player/powerups/catalogue/powerup_manager.h"
 #include "game/ui/objectives/level_objective.h"
 #include "game/ui/objectives/level_objective_with_powerup.h"
+#include "game/ui/objectives/objective_popup.h"
 #include "game/ui/pointers/target.h"
 #include "game/ui/ui_manager.h"
 
@@ -24,17 +25,30 @@ bool IsVeryFirstLevel() {
   return LevelsManager::Instance().levelIndex == 1 && Userprefs::Instance().levelPrefs.currentChapter == 0;
 }
 
+/// Not where a power-up is needed or already chosen, nor in the very first level.
+bool OffersPowerUpsWithObjective(const LevelController& level) {
+  return !level.CheckRequiredPowerUp() && PowerupManager::Instance().GetCurrentPowerup() == PowerUps::None &&
+         !IsVeryFirstLevel();
+}
+
 }  // namespace
 
 void LevelController::SetLevelObjectives(std::function<void()> callBack) {
   const Throwables& task = CurTaskObj();
-  if (CheckRequiredPowerUp() || PowerupManager::Instance().GetCurrentPowerup() != PowerUps::None ||
-      IsVeryFirstLevel()) {
+  if (!OffersPowerUpsWithObjective(*this)) {
     LevelObjective::Instance().ShowObjectives(task.taskDescription, task.ObjectToAnimate, std::move(callBack));
   } else {
     LevelObjectiveWithPowerup::Instance().ShowObjectives(task.taskDescription, task.ObjectToAnimate,
                                                          std::move(callBack));
   }
+}
+
+void LevelController::PaintLevelObjectivesAhead() {
+  if (!showLevelObjective) return;
+  const Ref<ObjectivePopup> popup = OffersPowerUpsWithObjective(*this)
+                                        ? LevelObjectiveWithPowerup::Instance().objectivePanelWithPowerup
+                                        : LevelObjective::Instance().objectivePanel;
+  if (popup) popup->PaintAheadOfOpening();
 }
 
 Collectable& LevelController::LayMarker(const Template& marker, Vec3 position, const std::string& title,

@@ -153,10 +153,11 @@ void LevelsManager::SpawnPets() {
 }
 
 /// What the start of play needs, worked out while the loading screen is still up: the grown-ups' paths, the pet, and
-/// the pictures of the in-level interface, which include photographs of the power-ups.
+/// the pictures of the in-level interface and of the task's popup, which include photographs of models.
 void LevelsManager::PrepareStartOfPlay() const {
   NavSurface::BuildNow();
   if (const Ref<SceneObject>& hud = UIManager::Instance().gamePlayPanel) PaintAhead(*hud);
+  curLevel->PaintLevelObjectivesAhead();
   if (_petSpawner && IsEveryNthLevel(petLevelRepeat)) _petSpawner->PrepareNextPet();
 }
 

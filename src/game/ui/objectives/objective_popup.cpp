@@ -1,5 +1,6 @@
 #include "game/ui/objectives/objective_popup.h"
 
+#include "engine/ui/drawing.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/ui/panel_support.h"
@@ -47,11 +48,21 @@ void ObjectivePopup::Open(const std::string& description, Ref<AnimatorGraph> ani
                    });
 }
 
-void ObjectivePopup::ShowTask(Ref<AnimatorGraph> animatedThumbnail) {
+void ObjectivePopup::PaintAheadOfOpening() {
+  ShowItem();
+  PaintAhead(Object());
+}
+
+void ObjectivePopup::ShowItem() {
   const Throwables& task = LevelsManager::Instance().curLevel->CurTaskObj();
   if (const std::string icon = "Icons/" + EnumName(task.objectType); Content::Exists(icon)) {
     itemIcon->sprite = Sprite::Named(icon);
   }
+}
+
+void ObjectivePopup::ShowTask(Ref<AnimatorGraph> animatedThumbnail) {
+  ShowItem();
+  const Throwables& task = LevelsManager::Instance().curLevel->CurTaskObj();
   if (task.showAnimatedObjective && animatedThumbnail) {
     objectiveThumbnail->SetGraph(animatedThumbnail);
     Rect::Of(objectiveThumbnail->Object()).SetSize(Vec2(kThumbnailSize));

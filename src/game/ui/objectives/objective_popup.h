@@ -20,6 +20,9 @@ class ObjectivePopup : public Component {
   float typingDelay = 0;  ///< Seconds from the opening.
 
   void Open(const std::string& description, Ref<AnimatorGraph> animatedThumbnail, std::function<void()> callBack);
+
+  /// Shows the current task's item and paints every picture at its size, so that the popup opens without painting.
+  void PaintAheadOfOpening();
   void OnClickTextSkip();
 
   /// For the tap that goes on.
@@ -33,6 +36,7 @@ class ObjectivePopup : public Component {
 
  private:
   void ShowTask(Ref<AnimatorGraph> animatedThumbnail);
+  void ShowItem();
   Routine TypingSound();
   void InviteTap();
 
