@@ -9,7 +9,10 @@ namespace engine {
 namespace {
 
 constexpr int kPageSize = 2032;  ///< Rows of a power of two would all share the same lines of a CPU's cache.
-constexpr std::size_t kMaxPages = 4;
+/// Pages after the first are this high, or as high as a shelf that does not fit: what comes once the first page is full
+/// is mostly small, and a page costs its whole size in memory however little of it is used.
+constexpr int kLaterPageHeight = 512;
+constexpr long kMaxTexels = 4L * kPageSize * kPageSize;
 
 }  // namespace
 
@@ -41,7 +44,7 @@ const Patch* Atlas::Nearest(const Key& key, std::size_t varying) const {
 }
 
 void Atlas::Trim() {
-  if (pages_.size() > kMaxPages) *this = {};
+  if (texels_ > kMaxTexels) *this = {};
 }
 
 Patch Atlas::Add(const Bitmap& bitmap) {
@@ -58,8 +61,9 @@ Patch Atlas::Add(const Bitmap& bitmap) {
 
   // Half a pixel is left out all round, so that filtering never reaches a neighbour.
   const Vec2 rim = 0.5f / Vec2(bitmap.size);
+  const Vec2 page(shelf.page->Size());
   return {shelf.page,
-          {(corner + 0.5f) / Vec2(kPageSize), (corner + Vec2(bitmap.size) - 0.5f) / Vec2(kPageSize)},
+          {(corner + 0.5f) / page, (corner + Vec2(bitmap.size) - 0.5f) / page},
           {bitmap.area.At(rim), bitmap.area.At(1.0f - rim)}};
 }
 
@@ -68,8 +72,10 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
   for (Shelf& shelf : shelves_) {
     if (shelf.free.width >= size.x && shelf.free.height >= height && shelf.free.height <= 2 * height) return shelf;
   }
-  if (pages_.empty() || usedHeight_ + height > kPageSize) {
-    pages_.emplace_back(glm::ivec2(kPageSize), gl::Texture::Format::Rgba);
+  if (pages_.empty() || usedHeight_ + height > pages_.back().Size().y) {
+    const glm::ivec2 size(kPageSize, pages_.empty() ? kPageSize : std::max(kLaterPageHeight, height));
+    pages_.emplace_back(size, gl::Texture::Format::Rgba);
+    texels_ += long{size.x} * size.y;
     usedHeight_ = 0;
   }
   usedHeight_ += height;

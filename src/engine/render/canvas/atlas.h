@@ -44,6 +44,7 @@ class Atlas {
   std::list<gl::Texture> pages_;
   std::vector<Shelf> shelves_;
   int usedHeight_ = 0;  ///< Of the last page.
+  long texels_ = 0;     ///< Of all pages.
 };
 
 }  // namespace engine
