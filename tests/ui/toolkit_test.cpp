@@ -183,7 +183,8 @@ TEST_F(ToolkitPictures, PicturesPaintedAheadWhileHiddenShowLaterWithoutPainting)
       Late: {active: false, Rect: {at: [0, 400], size: 300}, Picture: Icons/Goal}}}})");
   const int before = Painter::SpritesPainted();
   PaintAhead(*canvas->Find("Panel"));
-  const Image hidden = Graphics::Screenshot();
+  Image hidden = Graphics::Screenshot();
+  for (int drawing = 0; drawing < 4; ++drawing) hidden = Graphics::Screenshot();  // It may take several.
   const int ahead = Painter::SpritesPainted();
   EXPECT_GE(ahead, before + 3);
 

@@ -1,6 +1,8 @@
 #include "engine/ui/drawing.h"
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -13,10 +15,20 @@
 namespace engine {
 namespace {
 
-PerRun<std::vector<Ref<Picture>>> paintingAhead;
+/// Painting ahead is spread over drawings, so that none of them grows much longer by it: a frame of the loading screen
+/// that took more than a frame may count would make the loading last longer than it says.
+constexpr std::chrono::milliseconds kPaintingAheadPerDrawing(20);
+
+PerRun<std::deque<Ref<Picture>>> paintingAhead;
 
 void PaintPicturesAhead(Painter& painter) {
-  for (const Ref<Picture>& picture : std::exchange(*paintingAhead, {})) {
+  const auto start = std::chrono::steady_clock::now();
+  // At least one picture a drawing, however long that one takes.
+  for (bool first = true;
+       !paintingAhead->empty() && (first || std::chrono::steady_clock::now() - start < kPaintingAheadPerDrawing);
+       first = false) {
+    const Ref<Picture> picture = paintingAhead->front();
+    paintingAhead->pop_front();
     if (!picture || !picture->sprite || picture->camera) continue;
     Rect& rect = picture->GetRect();
     const Area area = rect.LaidOut().IsEmpty() ? rect.LocalArea() : rect.LaidOut();

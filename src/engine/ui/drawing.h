@@ -7,9 +7,9 @@ class SceneObject;
 /// Joins the frames that Graphics draws in this run: canvases in the world, then those on the screen.
 void DrawCanvasesFromNowOn();
 
-/// Paints the pictures below `root` on a screen canvas, hidden ones too, at the next drawing, at the size and scale
-/// that they have now, so that showing them later costs that frame no painting. Sprites, photographs of models
-/// included, are painted once and kept.
+/// Paints the pictures below `root` on a screen canvas, hidden ones too, over the next drawings (some 20 ms of each),
+/// at the size and scale that they have then, so that showing them later costs that frame no painting. Sprites,
+/// photographs of models included, are painted once and kept.
 void PaintAhead(SceneObject& root);
 
 }  // namespace engine
