@@ -156,8 +156,8 @@ void LevelsManager::SpawnPets() {
 /// the pictures of the in-level interface and of the task's popup, which include photographs of models.
 void LevelsManager::PrepareStartOfPlay() const {
   NavSurface::BuildNow();
+  curLevel->PaintLevelObjectivesAhead();  // First, as it shows first.
   if (const Ref<SceneObject>& hud = UIManager::Instance().gamePlayPanel) PaintAhead(*hud);
-  curLevel->PaintLevelObjectivesAhead();
   if (_petSpawner && IsEveryNthLevel(petLevelRepeat)) _petSpawner->PrepareNextPet();
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/objectives/level_objective_with_powerup.h"
 
+#include "engine/ui/drawing.h"
 #include "game/core/saved/userprefs.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/ui/objectives/objective_popup.h"
@@ -34,6 +35,7 @@ void LevelObjectiveWithPowerup::OnEnable() {
 void LevelObjectiveWithPowerup::ShowObjectives(const std::string& description, Ref<AnimatorGraph> animatedThumbnail,
                                                std::function<void()> callBack) {
   offers->Deal();
+  PaintAhead(offers->Object());  // While the offers wait to pop in.
   objectivePanelWithPowerup->Open(description, animatedThumbnail, std::move(callBack));
 }
 
