@@ -5,6 +5,7 @@
 #include "engine/render/gl/state.h"
 #include "engine/render/gl/vertex_array.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/drawing.h"
 
 namespace drive {
 namespace {
@@ -61,7 +62,11 @@ void Bench(Call& call) {
   if (draws) {
     call.driver.NeedGraphics();
     Graphics::SetQuality(app::ParseQuality(call.words[1]));
-    firstMs = Milliseconds(DrawAndFinish);  // It builds the meshes and shaders.
+    // It builds the meshes and shaders, and paints what is to be painted ahead, as a loading screen would.
+    firstMs = Milliseconds([] {
+      DrawAndFinish();
+      for (int drawing = 0; drawing < 100 && IsPaintingAhead(); ++drawing) DrawAndFinish();
+    });
   }
 
   std::vector<double> simMs;

@@ -98,6 +98,8 @@ void PaintAhead(SceneObject& root) {
   }
 }
 
+bool IsPaintingAhead() { return paintingAhead.Exists() && !paintingAhead->empty(); }
+
 void DrawCanvasesFromNowOn() {
   Graphics::DrawingWorld.Add(DrawInWorld);
   Graphics::DrawingOverlay.Add(DrawOnScreen);

@@ -12,4 +12,7 @@ void DrawCanvasesFromNowOn();
 /// photographs of models included, are painted once and kept.
 void PaintAhead(SceneObject& root);
 
+/// Whether pictures asked for by PaintAhead are still to be painted.
+bool IsPaintingAhead();
+
 }  // namespace engine
