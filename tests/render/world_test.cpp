@@ -83,6 +83,34 @@ TEST_F(World, WhatStandsAtTheEdgeOfTheLitRegionDarkensNoFloorBeyondIt) {
   EXPECT_THAT(ColorAt({0, 0, 19}), IsColor(open.r << 16 | open.g << 8 | open.b, 2));
 }
 
+TEST_F(World, TheFloorIsDarkenedBesideWhatStandsOnItWhereverTheLitRegionMovesAlong) {
+  content.Add("Test/Ground", "{asset: Model, parts: {sheet: [80, 80], pattern: Carpet, color: C0C0C0, shadow: false}}");
+  const auto camera = Spawn("{at: [0, 10, 0], rotate: [90, 0, 0], Camera: {fieldOfView: 40, depth: 1}}");
+  Spawn("ModelRenderer: {model: Test/Ground, still: true}");
+  for (const float x : {-30.0f, 30.0f})
+    Spawn(fmt::format("{{at: [{}, 0, 20], ModelRenderer: {{model: Test/Box, still: true}}}}", x));
+  // Beyond the region lit first, and within the one after the camera has moved along.
+  const auto box = Spawn("{at: [16, .5, 0], ModelRenderer: {model: Test/Box, still: true}}");
+  const Vec3 beside(16.6f, 0, 0);  // On its sunny side.
+  for (const bool eachFrame : {true, false}) {
+    SCOPED_TRACE(eachFrame);
+    camera->SetPosition({0, 10, 0});
+    Frames();
+    ColorAt({0, 0, 0});
+    camera->SetPosition({16, 10, 0});
+    for (int frame = 0; frame < 3; ++frame) {
+      Frames();
+      if (eachFrame) ColorAt({0, 0, 0});
+    }
+    Frames();
+    const int darkened = ColorAt(beside).r;
+    box->SetActive(false);
+    Frames();
+    EXPECT_GT(ColorAt(beside).r, darkened + 8);
+    box->SetActive(true);
+  }
+}
+
 TEST_F(World, StillThingsShareADrawCallYetCanBeHiddenFadedAndMoved) {
   const auto row = Spawn(R"(
     Still: {}

@@ -88,20 +88,46 @@ void Blur(const gl::RenderTarget& source, const gl::RenderTarget& target, Vec2 s
 
 }  // namespace
 
-void ContactMap::Draw(const Items& standing, const Bounds& region) {
+void ContactMap::Draw(const Items& standing, const Bounds& region, bool spread) {
   const Vec2 metres(region.Size().x, region.Size().z);
   const glm::ivec2 pixels =
       standing.empty() ? glm::ivec2(1) : glm::clamp(glm::ivec2(metres * kPixelsPerMetre), 8, kMostPixels);
-  mapping_ = {1.0f / metres, -Vec2(region.min.x, region.min.z) / metres};
+  nextMapping_ = {1.0f / metres, -Vec2(region.min.x, region.min.z) / metres};
+  nextStride_ = kBlurStride / metres;
+  halfBlurred_.reset();
   {
-    const gl::RenderTarget::Scope scope(gl::RenderTarget::Fit(map_, pixels, gl::RenderTarget::Kind::Flat));
+    const gl::RenderTarget::Scope scope(gl::RenderTarget::Fit(next_, pixels, gl::RenderTarget::Kind::Flat));
     gl::Clear(kClear);
-    if (standing.empty()) return;
-    DrawUndersides(standing, region);
+    if (!standing.empty()) DrawUndersides(standing, region);
   }
-  const gl::RenderTarget halfBlurred(pixels, gl::RenderTarget::Kind::Flat);
-  Blur(*map_, halfBlurred, {kBlurStride / metres.x, 0});  // NOLINT(bugprone-unchecked-optional-access): Fit has made it
-  Blur(halfBlurred, *map_, {0, kBlurStride / metres.y});  // NOLINT(bugprone-unchecked-optional-access): Fit has made it
+  step_ = standing.empty() ? Step::BlurAgain : Step::Blur;
+  if (standing.empty() || !spread || !map_) Finish();
+}
+
+void ContactMap::Finish() {
+  while (step_ != Step::None) Advance();
+}
+
+void ContactMap::Advance() {
+  // NOLINTBEGIN(bugprone-unchecked-optional-access): Draw has made the map being drawn, and the first blur its half
+  switch (step_) {
+    case Step::None:
+      return;
+    case Step::Blur:
+      Blur(*next_, gl::RenderTarget::Fit(halfBlurred_, next_->Size(), gl::RenderTarget::Kind::Flat),
+           {nextStride_.x, 0});
+      step_ = Step::BlurAgain;
+      return;
+    case Step::BlurAgain:
+      if (halfBlurred_) Blur(*halfBlurred_, *next_, {0, nextStride_.y});
+      break;
+  }
+  // NOLINTEND(bugprone-unchecked-optional-access)
+  std::swap(map_, next_);
+  mapping_ = nextMapping_;
+  next_.reset();
+  halfBlurred_.reset();
+  step_ = Step::None;
 }
 
 void ContactMap::Feed(const gl::Program& program, int unit) const {
@@ -114,7 +140,7 @@ void ContactMap::DrawUndersides(const Items& standing, const Bounds& region) con
   gl::State{.blend = gl::State::Blend::Greatest}.Apply();
   const gl::Program& program = tools->undersides;
   program.Use();
-  program.Set("mapping", mapping_);
+  program.Set("mapping", nextMapping_);
   for (const Stage::Item* item : standing) {
     if (item->bounds.min.y > kHighest || item->bounds.max.y < 0.06f) continue;
     const bool onTheMap = item->bounds.min.x <= region.max.x && item->bounds.max.x >= region.min.x &&

@@ -10,7 +10,13 @@ namespace engine {
 /// cannot bake their occlusion into a floor that is another model.
 class ContactMap {
  public:
-  void Draw(const Items& standing, const Bounds& region);
+  /// With `spread`, and a map drawn before, the new one is blurred over the next two calls of Advance, while the one
+  /// before it goes on being fed: the frame that moves the region along then costs a third as much.
+  void Draw(const Items& standing, const Bounds& region, bool spread = false);
+
+  /// Takes the next step of a map that is being drawn, if any.
+  void Advance();
+  void Finish();
 
   /// Lets the surface shader in use sample it.
   void Feed(const gl::Program& program, int unit) const;
@@ -18,8 +24,17 @@ class ContactMap {
  private:
   void DrawUndersides(const Items& standing, const Bounds& region) const;
 
+  enum class Step { None, Blur, BlurAgain };
+
   Vec4 mapping_{0};  ///< Scale and offset from x and z to uv.
   std::optional<gl::RenderTarget> map_;
+
+  // The map being drawn, and what it has left to do.
+  Step step_ = Step::None;
+  Vec4 nextMapping_{0};
+  Vec2 nextStride_{0};
+  std::optional<gl::RenderTarget> next_;
+  std::optional<gl::RenderTarget> halfBlurred_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/clock.h"
 #include "engine/render/world/washes.h"
 
 namespace engine {
@@ -100,7 +101,8 @@ void WorldPainter::Draw(const Stage& stage, const View& view, Quality quality) {
   });
 
   const gl::DrawCount before = gl::DrawCount::Current();
-  UpdateStillShadows(stage, region);
+  const long frame = Clock::FrameCount();
+  UpdateStillShadows(stage, region, std::exchange(lastFrame_, frame) == frame - 1);
   shadows_.DrawMoving(quality == Quality::Full ? movers : Items());
   gl::DrawCount::Current() = before;
 
@@ -150,18 +152,30 @@ Bounds WorldPainter::ShadowRegion(const Stage& stage, Vec3 focus) {
   return Bounds::Around(*regionCenter_, {kRegionSpan, 8, kRegionSpan});
 }
 
-void WorldPainter::UpdateStillShadows(const Stage& stage, const Bounds& region) {
+void WorldPainter::UpdateStillShadows(const Stage& stage, const Bounds& region, bool eachFrame) {
   const Items casters = Select(stage, [&](const Stage::Item& item) { return IsStill(item) && item.CastsShadow(); });
   std::size_t key = 0;
-  HashInto(key, region);
   HashInto(key, stage.daylight.toSun);
   for (const Stage::Item* item : casters) {
     HashInto(key, item->geometry->Revision());
     HashInto(key, item->placement);
   }
-  if (std::exchange(stillShadowsKey_, key) == key) return;
+  std::size_t regionKey = 0;
+  HashInto(regionKey, region);
+  const bool sameThings = std::exchange(stillShadowsKey_, key) == key;
+  if (std::exchange(stillRegionKey_, regionKey) == regionKey && sameThings) {
+    if (eachFrame) {
+      contact_.Advance();
+    } else {
+      contact_.Finish();
+    }
+    return;
+  }
   shadows_.DrawStill(casters, region, stage.daylight.toSun);
-  contact_.Draw(purpose_ == Purpose::Portrait ? Items() : casters, region);
+  // Where only the region moves along while it is drawn in every frame, the floor's contact map of the last region
+  // still covers the camera's focus for the two frames that the new one takes.
+  contact_.Draw(purpose_ == Purpose::Portrait ? Items() : casters, region,
+                purpose_ == Purpose::Level && sameThings && eachFrame);
 }
 
 void WorldPainter::DrawSolid(const Stage& stage, const Items& visible, const View& view, const SurfaceShader& shader) {

@@ -28,7 +28,7 @@ class WorldPainter {
   bool IsBatched(const Stage::Item& item) const;
 
   Bounds ShadowRegion(const Stage& stage, Vec3 focus);
-  void UpdateStillShadows(const Stage& stage, const Bounds& region);
+  void UpdateStillShadows(const Stage& stage, const Bounds& region, bool eachFrame);
   void DrawSolid(const Stage& stage, const Items& visible, const View& view, const SurfaceShader& shader);
   void DrawBackground(const Daylight& daylight);
   void DrawGroundShadows(const Items& movers, const Bounds& region, const View& view, const SurfaceShader& shader,
@@ -41,6 +41,8 @@ class WorldPainter {
   Geometry wash_;
   std::optional<Vec3> regionCenter_;
   std::optional<std::size_t> stillShadowsKey_;
+  std::optional<std::size_t> stillRegionKey_;
+  long lastFrame_ = -2;  ///< That it was drawn in.
 };
 
 }  // namespace engine
