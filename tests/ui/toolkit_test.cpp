@@ -214,6 +214,7 @@ TEST_F(ToolkitPictures, OnlyAnOpaqueCoverOverTheWholeScreenHidesWhatIsBeneathWhi
                         {"CanvasGroup: {alpha: 0.9}, Picture: {color: 0000FF, covers: true}", kMiddle, false}};
   for (const Case& tried : cases) {
     Show(std::string(R"({Back: {Picture: {color: FF0000}}, Icon: {Rect: {at: [0, 0], size: 400}, Picture: Icons/Goal},
+                         Words: {Rect: {at: [0, -500], size: [600, 200]}, Label: "Hi 🧁"},
                          Cover: {Canvas: 5, )") +
          tried.cover + "}}");
     const int before = Painter::SpritesPainted();

@@ -72,21 +72,16 @@ std::size_t FirstSeen(std::span<const ShownElement* const> bottomFirst) {
   return 0;
 }
 
-/// Pictures that a cover hides are painted while it is up, as they would be drawn, so that the frame in which it goes
-/// paints nothing.
+/// What a cover hides is painted while it is up, as it would be drawn, so that the frame in which it goes paints
+/// nothing.
 void PaintHiddenAhead(std::span<const ShownElement* const> hidden, Painter& painter, Moment until) {
+  painter.SetPaintingOnly(true);
   for (const ShownElement* shown : hidden) {
     if (std::chrono::steady_clock::now() >= until) break;
-    const auto* picture = dynamic_cast<const Picture*>(shown->element.Get());
-    if (!picture || !picture->sprite || picture->camera || !(picture->FillAmount() > 0) || picture->color.a <= 0 ||
-        shown->VisibleArea().IsEmpty()) {
-      continue;
-    }
-    Placement placement = shown->surroundings;
-    placement.grey |= picture->grey;
-    painter.SetPlacement(placement);
-    Guarded(shown->element, [&] { painter.PaintAhead(*picture->sprite, shown->area, picture->fit); });
+    painter.SetPlacement(shown->surroundings);
+    Guarded(shown->element, [&] { shown->element->Draw(painter, shown->area); });
   }
+  painter.SetPaintingOnly(false);
   painter.SetPlacement({});
 }
 
