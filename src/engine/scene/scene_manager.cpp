@@ -42,12 +42,7 @@ Wait SceneLoad::operator co_await() const {
 SceneLoad SceneManager::Load(std::string name, LoadMode mode) { return Queue(std::move(name), mode, 0); }
 
 SceneLoad SceneManager::LoadAsync(std::string name, LoadMode mode) {
-  if (scenes->reader) {
-    try {
-      scenes->reader(name);
-    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the load itself reports what is wrong
-    }
-  }
+  ReadAhead(name);
   return Queue(std::move(name), mode, Clock::FrameCount() + 1);
 }
 
@@ -57,6 +52,14 @@ SceneLoad SceneManager::Queue(std::string name, LoadMode mode, long notBeforeFra
   load.state_->mode = mode;
   load.state_->notBeforeFrame = notBeforeFrame;
   return scenes->loads.emplace_back(load);
+}
+
+void SceneManager::ReadAhead(const std::string& name) {
+  if (!scenes->reader) return;
+  try {
+    scenes->reader(name);
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the load itself reports what is wrong
+  }
 }
 
 Ref<SceneObject> SceneManager::FindScene(std::string_view name) {

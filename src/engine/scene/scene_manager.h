@@ -56,6 +56,10 @@ class SceneManager {
   /// now, so that the frame that builds it does less; a scene that cannot be read fails at its load.
   static SceneLoad LoadAsync(std::string name, LoadMode mode = LoadMode::Single);
 
+  /// Reads what a scene is made of ahead of its load, in a frame that has time to spare; what is wrong shows at its
+  /// load.
+  static void ReadAhead(const std::string& name);
+
   static Ref<SceneObject> FindScene(std::string_view name);
 
   /// Where new objects go. While no scene is loaded, that is a nameless one.
