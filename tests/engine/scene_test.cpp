@@ -202,6 +202,15 @@ TEST_F(Scenes, ASceneThatIsWrongLeavesTheLoadedOneAlone) {
   Frames();
   EXPECT_THAT(log.TakeErrors(), ElementsAre("Scenes/Bad.yaml:2: unknown component 'Witnes' (did you mean 'Witness'?)"));
   EXPECT_TRUE(FindObject("Hub"));
+
+  // One read ahead fails only at its load, and once.
+  content.Add("Scenes/Torn", "children: {Hub: ");
+  const SceneLoad load = SceneManager::LoadAsync("Torn");
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
+  Frames(2);
+  EXPECT_TRUE(load.IsDone());
+  EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+  EXPECT_TRUE(FindObject("Hub"));
 }
 
 TEST_F(Scenes, TransformsComposeAndSurviveANewParent) {

@@ -1,5 +1,6 @@
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
+#include "engine/render/gl/vertex_array.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/joystick.h"
@@ -195,6 +196,50 @@ TEST_F(ToolkitPictures, PicturesPaintedAheadWhileHiddenShowLaterWithoutPainting)
   EXPECT_EQ(Painter::SpritesPainted(), ahead);
   for (const Vec2& point : {Vec2(240, 960), Vec2(840, 960), Vec2(540, 1560)})
     EXPECT_NE(ColorOnScreen(shown, point), ColorOnScreen(hidden, point)) << point.x << " " << point.y;
+}
+
+TEST_F(ToolkitPictures, OnlyAnOpaqueCoverOverTheWholeScreenHidesWhatIsBeneathWhichItPaintsMeanwhile) {
+  struct Case {
+    const char* cover;
+    std::optional<Vec2> seen;  // Where what is beneath shows through a cover that does not hide it.
+    bool hides;
+  };
+  const Case cases[] = {{"Picture: {color: 0000FF, covers: true}", std::nullopt, true},
+                        {"Picture: {color: 0000FF}", std::nullopt, false},
+                        {"Picture: {color: 0000FF 50%, covers: true}", kMiddle, false},
+                        {"Picture: {color: 0000FF, fillAmount: 0.5, covers: true}", Vec2(900, 960), false},
+                        {"Rect: [1080, 1500], Picture: {color: 0000FF, covers: true}", Vec2(540, 1850), false},
+                        {"Rect: [1080, 1500], scale: 2, Picture: {color: 0000FF, covers: true}", std::nullopt, true},
+                        {"scale: 2, rotate: [0, 0, 10], Picture: {color: 0000FF, covers: true}", std::nullopt, false},
+                        {"CanvasGroup: {alpha: 0.9}, Picture: {color: 0000FF, covers: true}", kMiddle, false}};
+  for (const Case& tried : cases) {
+    Show(std::string(R"({Back: {Picture: {color: FF0000}}, Icon: {Rect: {at: [0, 0], size: 400}, Picture: Icons/Goal},
+                         Words: {Rect: {at: [0, -500], size: [600, 200]}, Label: "Hi 🧁"},
+                         Cover: {Canvas: 5, )") +
+         tried.cover + "}}");
+    const int before = Painter::SpritesPainted();
+    gl::DrawCount::Current() = {};
+    const Image covered = Graphics::Screenshot();
+    const long triangles = gl::DrawCount::Current().triangles;
+    EXPECT_GT(Painter::SpritesPainted(), before) << tried.cover << ": painted, drawn or not";
+    if (tried.hides) {
+      EXPECT_THAT(ColorOnScreen(covered, kMiddle), IsColor(0x0000FF)) << tried.cover;
+      EXPECT_LE(triangles, 2) << tried.cover;
+    } else {
+      if (tried.seen) {
+        EXPECT_THAT(ColorOnScreen(covered, *tried.seen), testing::Not(IsColor(0x0000FF))) << tried.cover;
+      }
+      EXPECT_GT(triangles, 2) << tried.cover;
+    }
+
+    canvas->Find("Cover")->SetActive(false);
+    Frames();
+    const int painted = Painter::SpritesPainted();
+    EXPECT_THAT(ColorOnScreen(Graphics::Screenshot(), kMiddle), testing::Not(IsColor(0x0000FF))) << tried.cover;
+    EXPECT_EQ(Painter::SpritesPainted(), painted) << tried.cover << ": shown without painting";
+    canvas->Destroy();
+    Frames();
+  }
 }
 
 TEST_F(ToolkitPictures, APoppingPanelPaintsEachPictureOnceAtItsSizeAtRest) {

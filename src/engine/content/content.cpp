@@ -61,6 +61,7 @@ void Content::Use(ContentLibrary& used) {
   *library = &used;
   if (Exists("Layers")) LayersAndTags::Current() = *Load<LayerList>("Layers");
   SceneManager::SetBuilder([](const std::string& name) { return Template("Scenes/" + name).Build(); });
+  SceneManager::SetReader([](const std::string& name) { Library().Get("Scenes/" + name); });
 }
 
 ContentLibrary& Content::Library() {

@@ -14,6 +14,7 @@ struct Scenes {
   Ref<SceneObject> kept;
   Ref<SceneObject> active;
   SceneManager::Builder builder;
+  SceneManager::Reader reader;
   std::deque<SceneLoad> loads;
 };
 
@@ -41,6 +42,7 @@ Wait SceneLoad::operator co_await() const {
 SceneLoad SceneManager::Load(std::string name, LoadMode mode) { return Queue(std::move(name), mode, 0); }
 
 SceneLoad SceneManager::LoadAsync(std::string name, LoadMode mode) {
+  ReadAhead(name);
   return Queue(std::move(name), mode, Clock::FrameCount() + 1);
 }
 
@@ -50,6 +52,14 @@ SceneLoad SceneManager::Queue(std::string name, LoadMode mode, long notBeforeFra
   load.state_->mode = mode;
   load.state_->notBeforeFrame = notBeforeFrame;
   return scenes->loads.emplace_back(load);
+}
+
+void SceneManager::ReadAhead(const std::string& name) {
+  if (!scenes->reader) return;
+  try {
+    scenes->reader(name);
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the load itself reports what is wrong
+  }
 }
 
 Ref<SceneObject> SceneManager::FindScene(std::string_view name) {
@@ -82,6 +92,8 @@ SceneObject& SceneManager::World() {
 }
 
 void SceneManager::SetBuilder(Builder builder) { scenes->builder = std::move(builder); }
+
+void SceneManager::SetReader(Reader reader) { scenes->reader = std::move(reader); }
 
 void SceneManager::PerformLoads() {
   // A load that a waking scene asks for waits for the next frame, so two scenes cannot load each other for ever.

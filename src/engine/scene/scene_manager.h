@@ -41,6 +41,8 @@ class SceneManager {
  public:
   /// Builds the sleeping objects of a scene, or throws.
   using Builder = std::function<std::unique_ptr<SceneObject>(const std::string& name)>;
+  /// Reads what a scene is made of, so that building it later is quicker; may throw.
+  using Reader = std::function<void(const std::string& name)>;
 
   /// After a scene's objects have woken, and before they start.
   static inline RunEvent<std::string, LoadMode> SceneLoaded;
@@ -50,8 +52,13 @@ class SceneManager {
   /// Scenes load between frames, in the order asked for: this one before the next frame.
   static SceneLoad Load(std::string name, LoadMode mode = LoadMode::Single);
 
-  /// The same, but one more frame runs first, so that a loading screen is on show during the load.
+  /// The same, but one more frame runs first, so that a loading screen is on show during the load. The scene is read
+  /// now, so that the frame that builds it does less; a scene that cannot be read fails at its load.
   static SceneLoad LoadAsync(std::string name, LoadMode mode = LoadMode::Single);
+
+  /// Reads what a scene is made of ahead of its load, in a frame that has time to spare; what is wrong shows at its
+  /// load.
+  static void ReadAhead(const std::string& name);
 
   static Ref<SceneObject> FindScene(std::string_view name);
 
@@ -67,6 +74,7 @@ class SceneManager {
 
   // For the run.
   static void SetBuilder(Builder builder);
+  static void SetReader(Reader reader);
   static void LoadNow(const std::string& name, LoadMode mode = LoadMode::Single);  ///< Between frames only; throws.
   static void PerformLoads();
   static void DestroyAll();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <span>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -18,6 +19,8 @@ namespace {
 /// Painting ahead is spread over drawings, so that none of them grows much longer by it: a frame of the loading screen
 /// that took more than a frame may count would make the loading last longer than it says.
 constexpr std::chrono::milliseconds kPaintingAheadPerDrawing(20);
+
+using Moment = std::chrono::steady_clock::time_point;
 
 PerRun<std::deque<Ref<Picture>>> paintingAhead;
 
@@ -40,11 +43,46 @@ void PaintPicturesAhead(Painter& painter) {
   painter.SetPlacement({});
 }
 
-void Draw(const Survey& survey, Painter& painter) {
-  for (const ShownElement* shown : survey.BottomFirst()) {
+void Draw(std::span<const ShownElement* const> shown, Painter& painter) {
+  for (const ShownElement* element : shown) {
+    painter.SetPlacement(element->surroundings);
+    Guarded(element->element, [&] { element->element->Draw(painter, element->area); });
+  }
+}
+
+/// Whether nothing beneath it can be seen: an opaque picture, wholly shown, square to the screen and over all of it.
+bool HidesTheScreen(const ShownElement& shown) {
+  const auto* picture = dynamic_cast<const Picture*>(shown.element.Get());
+  if (!picture || !picture->covers || picture->camera || picture->color.a < 1 || picture->FillAmount() < 1 ||
+      shown.surroundings.alpha < 1) {
+    return false;
+  }
+  const Mat3& transform = shown.surroundings.transform;
+  if (transform[0][1] != 0 || transform[1][0] != 0) return false;
+  const Area visible = shown.VisibleArea();
+  const Area screen{Vec2(0), Screen::Size()};
+  return visible.Intersection(screen) == screen;
+}
+
+/// From the bottom, the first element that can be seen.
+std::size_t FirstSeen(std::span<const ShownElement* const> bottomFirst) {
+  for (std::size_t index = bottomFirst.size(); index-- > 0;) {
+    if (HidesTheScreen(*bottomFirst[index])) return index;
+  }
+  return 0;
+}
+
+/// What a cover hides is painted while it is up, as it would be drawn, so that the frame in which it goes paints
+/// nothing.
+void PaintHiddenAhead(std::span<const ShownElement* const> hidden, Painter& painter, Moment until) {
+  painter.SetPaintingOnly(true);
+  for (const ShownElement* shown : hidden) {
+    if (std::chrono::steady_clock::now() >= until) break;
     painter.SetPlacement(shown->surroundings);
     Guarded(shown->element, [&] { shown->element->Draw(painter, shown->area); });
   }
+  painter.SetPaintingOnly(false);
+  painter.SetPlacement({});
 }
 
 void DrawOnScreen(glm::ivec2 pixels) {
@@ -52,8 +90,13 @@ void DrawOnScreen(glm::ivec2 pixels) {
   const Survey survey;
   Painter painter(density);
   painter.SetCanvas(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), density);
+  const Moment start = std::chrono::steady_clock::now();
   PaintPicturesAhead(painter);
-  Draw(survey, painter);
+  const std::vector<const ShownElement*> shown = survey.BottomFirst();
+  const std::span<const ShownElement* const> all(shown);
+  const std::size_t firstSeen = FirstSeen(all);
+  PaintHiddenAhead(all.first(firstSeen), painter, start + kPaintingAheadPerDrawing);
+  Draw(all.subspan(firstSeen), painter);
 }
 
 std::vector<Ref<Canvas>> InViewFarthestFirst(const View& view) {
@@ -84,7 +127,8 @@ void DrawInWorld(const View& view) {
       const float pixelsPerMetre =
           Screen::Viewport().height / 2.0f * view.projection[1][1] / std::max(toClip[3].w, 0.1f);
       painter.SetCanvas(toClip, pixelsPerMetre * glm::length(Vec3(toWorld[0])));
-      Draw(Survey(*canvas), painter);
+      const Survey survey(*canvas);
+      Draw(survey.BottomFirst(), painter);
     }
   }
   before.Apply();

@@ -200,7 +200,7 @@ void Painter::DrawTexture(const gl::Texture& texture, const Area& uv, const Area
 }
 
 void Painter::DrawCamera(RenderImage& camera, const Area& area, const SpriteStyle& style) {
-  if (area.IsEmpty() || !Sees(area)) return;
+  if (paintingOnly_ || area.IsEmpty() || !Sees(area)) return;
   batch->Flush();  // The camera may paint canvases of its own, and replaces the picture that it drew last.
   const glm::ivec2 pixels = glm::clamp(glm::round(area.Size() * pixelsPerUnit_), 1.0f, 2048.0f);
   DrawTexture(camera.Draw(pixels), {Vec2(0), Vec2(1)}, area, style);
@@ -245,6 +245,7 @@ void Painter::DrawLetter(const TextGlyph& glyph, Color color, float grown, float
 }
 
 void Painter::Emit(std::span<const Patch> patches, Vec4 color, Cuts cuts) {
+  if (paintingOnly_) return;
   if (placement_.clip != Area::Everywhere()) {
     for (const Cut& cut : CutsAround(placement_.clip)) cuts.push_back(cut * placement_.transform);
   }

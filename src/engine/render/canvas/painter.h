@@ -60,6 +60,8 @@ class Painter {
 
   void SetCanvas(const Mat4& canvasToClip, float pixelsPerUnit);
   void SetPlacement(const Placement& placement) { placement_ = placement; }
+  /// While set, what it is asked to draw is painted as it would be, and nothing is drawn, cameras' pictures included.
+  void SetPaintingOnly(bool paintingOnly) { paintingOnly_ = paintingOnly; }
   const Placement& GetPlacement() const { return placement_; }
 
   /// False if nothing in or near the area would show.
@@ -89,6 +91,7 @@ class Painter {
   Mat4 canvasToClip_{1};
   float pixelsPerUnit_ = 1;
   Placement placement_;
+  bool paintingOnly_ = false;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ const Registered<Picture, Shine> registered;
 void Picture::Describe(Schema<Picture>& schema) {
   using Self = Picture;
   schema.Fields<&Self::sprite, &Self::camera, &Self::color, &Self::fit, &Self::fill, &Self::fillAmount, &Self::roundEnd,
-                &Self::blocksTouch, &Self::grey>();
+                &Self::blocksTouch, &Self::grey, &Self::covers>();
   schema.Shorthand<&Self::sprite>();
 }
 

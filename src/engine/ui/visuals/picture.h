@@ -14,6 +14,8 @@ class Picture : public Element, public SpriteStyle {
   Ref<RenderImage> camera;  ///< Shown in place of a sprite.
   bool blocksTouch = false;
   bool grey = false;
+  /// Opaque: while it is wholly shown over the whole screen, nothing beneath it is drawn.
+  bool covers = false;
 
   float Alpha() const { return color.a; }
   void SetAlpha(float alpha) { color.a = alpha; }

@@ -17,6 +17,16 @@ void LoadScreenManager::Describe(Schema<LoadScreenManager>& schema) {
   schema.RequiredFields<&Self::splashImage, &Self::logoImage, &Self::rays>();
 }
 
+void LoadScreenManager::OnStart() {
+  if (!hasLoadedGame_) StartRoutine(ReadGameAhead());
+}
+
+/// The gameplay scene's file is large: read while the start-up chain waits, it costs the frame that builds it nothing.
+Routine LoadScreenManager::ReadGameAhead() {
+  co_await NextFrame();  // Not in the frame of the first picture.
+  SceneManager::ReadAhead(EnumName(Scenes::GamePlay));
+}
+
 void LoadScreenManager::LoadGame() {
   if (std::exchange(hasLoadedGame_, true)) return;
   SceneManager::LoadAsync(EnumName(Scenes::GamePlay));

@@ -28,6 +28,9 @@ class LoadScreenManager : public GenericSingleton<LoadScreenManager>, public Scr
   void FadeOutScreen() { FadeThroughBlack(nullptr, fadeTime); }
 
  private:
+  void OnStart() override;
+  Routine ReadGameAhead();
+
   bool hasLoadedGame_ = false;
 };
 
