@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <malloc.h>
+
 #include "engine/base/text/text.h"
 #include "engine/device/folders.h"
 #include "providers/local/local_ads.h"
@@ -51,6 +53,14 @@ std::optional<engine::Quality> ParseQuality(const std::string& text) {
   if (text == "fast") return engine::Quality::Fast;
   if (text == "full") return engine::Quality::Full;
   return std::nullopt;
+}
+
+void KeepHeapLean() {
+  constexpr int kLargeBlock = 256 * 1024;
+  // Fixing one threshold fixes both; a frame's passing needs of some megabytes would be handed back and refaulted.
+  constexpr int kKeptOnTop = 8 * 1024 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kKeptOnTop);
 }
 
 void UseLocalProviders() {

@@ -24,6 +24,11 @@ glm::ivec2 ParseSize(const std::string& text);
 /// Reads "fast" or "full". Anything else leaves the choice to the engine.
 std::optional<engine::Quality> ParseQuality(const std::string& text);
 
+/// Hands large blocks back to the system as soon as they are freed. The allocator would otherwise raise that threshold
+/// to the largest block freed so far, up to 32 MB, and keep on its heap what loading and painting needed only once.
+/// Call it first in main.
+void KeepHeapLean();
+
 /// Chooses the outside services for the run that has just begun.
 void UseLocalProviders();
 

@@ -69,6 +69,7 @@ void Play(const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  app::KeepHeapLean();
   Arguments arguments;
   CLI::App options("Pipkin: sneak past the grown-ups and pull pranks.", "pipkin");
   options.set_version_flag("--version", "pipkin " PIPKIN_VERSION);

@@ -21,6 +21,7 @@ int Serve(drive::Driver& driver, std::istream& commands, bool stopAtFailure) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  app::KeepHeapLean();
   drive::Driver::Options options{.settingsFile = app::UserSettingsFile()};
   std::string size = "540x960";
   std::string quality = "full";

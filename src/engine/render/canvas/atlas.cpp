@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <glm/gtc/type_precision.hpp>
 
@@ -9,9 +10,9 @@ namespace engine {
 namespace {
 
 constexpr int kPageSize = 2032;  ///< Rows of a power of two would all share the same lines of a CPU's cache.
-/// Pages after the first are this high, or as high as a shelf that does not fit: what comes once the first page is full
-/// is mostly small, and a page costs its whole size in memory however little of it is used.
-constexpr int kLaterPageHeight = 512;
+/// Pages after the first are this high, or as high as a picture that does not fit: what comes once the first page is
+/// full is mostly small, and a page costs its whole size in memory however little of it is used.
+constexpr int kLaterPageHeight = 256;
 constexpr long kMaxTexels = 4L * kPageSize * kPageSize;
 
 }  // namespace
@@ -53,33 +54,25 @@ Patch Atlas::Add(const Bitmap& bitmap) {
   bytes.reserve(bitmap.pixels.size());
   for (const Vec4& pixel : bitmap.pixels) bytes.emplace_back(glm::min(pixel, 1.0f) * 255.0f + 0.5f);
 
-  Shelf& shelf = ShelfFor(bitmap.size);
-  const Vec2 corner(shelf.free.x, shelf.free.y);
-  shelf.page->Update({shelf.free.x, shelf.free.y, bitmap.size.x, bitmap.size.y}, bytes.data());
-  shelf.free.x += bitmap.size.x;
-  shelf.free.width -= bitmap.size.x;
+  const auto [page, corner] = Place(bitmap.size);
+  page->room.Take(corner, bitmap.size);
+  page->texture.Update({corner.x, corner.y, bitmap.size.x, bitmap.size.y}, bytes.data());
 
   // Half a pixel is left out all round, so that filtering never reaches a neighbour.
   const Vec2 rim = 0.5f / Vec2(bitmap.size);
-  const Vec2 page(shelf.page->Size());
-  return {shelf.page,
-          {(corner + 0.5f) / page, (corner + Vec2(bitmap.size) - 0.5f) / page},
+  const Vec2 size(page->texture.Size());
+  return {&page->texture,
+          {(Vec2(corner) + 0.5f) / size, (Vec2(corner + bitmap.size) - 0.5f) / size},
           {bitmap.area.At(rim), bitmap.area.At(1.0f - rim)}};
 }
 
-Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
-  const int height = std::min((size.y + 15) / 16 * 16, kPageSize);
-  for (Shelf& shelf : shelves_) {
-    if (shelf.free.width >= size.x && shelf.free.height >= height && shelf.free.height <= 2 * height) return shelf;
+std::pair<Atlas::Page*, glm::ivec2> Atlas::Place(glm::ivec2 size) {
+  for (Page& page : pages_) {
+    if (const std::optional<glm::ivec2> corner = page.room.Fit(size)) return {&page, *corner};
   }
-  if (pages_.empty() || usedHeight_ + height > pages_.back().Size().y) {
-    const glm::ivec2 size(kPageSize, pages_.empty() ? kPageSize : std::max(kLaterPageHeight, height));
-    pages_.emplace_back(size, gl::Texture::Format::Rgba);
-    texels_ += long{size.x} * size.y;
-    usedHeight_ = 0;
-  }
-  usedHeight_ += height;
-  return shelves_.emplace_back(Shelf{&pages_.back(), {0, usedHeight_ - height, kPageSize, height}});
+  const glm::ivec2 pageSize(kPageSize, pages_.empty() ? kPageSize : std::max(kLaterPageHeight, size.y));
+  texels_ += long{pageSize.x} * pageSize.y;
+  return {&pages_.emplace_back(Page{{pageSize, gl::Texture::Format::Rgba}, Skyline(pageSize)}), {0, 0}};
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/render/canvas/bitmap.h"
+#include "engine/render/canvas/skyline.h"
 #include "engine/render/gl/texture.h"
 
 namespace engine {
@@ -32,19 +33,18 @@ class Atlas {
   void Trim();
 
  private:
-  struct Shelf {
-    gl::Texture* page;
-    PixelRect free;
+  struct Page {
+    gl::Texture texture;
+    Skyline room;
   };
 
   Patch Add(const Bitmap& bitmap);
-  Shelf& ShelfFor(glm::ivec2 size);
+  /// The page and corner where a picture of that size goes, on a new page if none has room.
+  std::pair<Page*, glm::ivec2> Place(glm::ivec2 size);
 
   std::map<Key, Patch> patches_;
-  std::list<gl::Texture> pages_;
-  std::vector<Shelf> shelves_;
-  int usedHeight_ = 0;  ///< Of the last page.
-  long texels_ = 0;     ///< Of all pages.
+  std::list<Page> pages_;
+  long texels_ = 0;  ///< Of all pages.
 };
 
 }  // namespace engine
