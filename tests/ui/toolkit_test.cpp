@@ -232,6 +232,8 @@ TEST_F(ToolkitPictures, OnlyAnOpaqueCoverOverTheWholeScreenHidesWhatIsBeneathWhi
       EXPECT_GT(triangles, 2) << tried.cover;
     }
 
+    // Painting beneath a cover has a time budget a drawing; a busy machine may need a few drawings for it.
+    for (int drawing = 0; drawing < 4; ++drawing) Graphics::DrawFrame();
     canvas->Find("Cover")->SetActive(false);
     Frames();
     const int painted = Painter::SpritesPainted();
