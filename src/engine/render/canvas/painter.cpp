@@ -18,6 +18,8 @@ constexpr float kFattening = 0.028f;
 constexpr float kBoldFattening = 0.045f;
 constexpr float kOutlineDrop = 0.64f;  ///< As a share of its width.
 constexpr float kItalicSlant = 0.2f;
+/// Fainter than this, nothing would reach the screen's eight bits of colour: such a thing is neither painted nor drawn.
+constexpr float kUnseen = 0.5f / 255;
 
 PerRun<Atlas> atlas;
 PerRun<QuadBatch> batch;
@@ -107,7 +109,7 @@ void Painter::SetCanvas(const Mat4& canvasToClip, float pixelsPerUnit) {
 }
 
 bool Painter::Sees(const Area& area) const {
-  return placement_.alpha > 0 && area.Grown(kSpill).Transformed(placement_.transform).Overlaps(placement_.clip);
+  return placement_.alpha > kUnseen && area.Grown(kSpill).Transformed(placement_.transform).Overlaps(placement_.clip);
 }
 
 float Painter::Density(float scale) const {
