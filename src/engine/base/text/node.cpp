@@ -209,6 +209,19 @@ Node Node::Without(std::string_view key) const {
   return Map(std::move(entries), Where());
 }
 
+Node Node::WithEntries(std::vector<Entry> entries) const {
+  const auto same = [](const Entry& a, const Entry& b) {
+    return a.value.Identity() == b.value.Identity() && a.key == b.key && a.where == b.where;
+  };
+  if (IsMap() && std::ranges::equal(entries, Entries(), same)) return *this;
+  return Map(std::move(entries), Where());
+}
+
+Node Node::WithItems(std::vector<Node> items) const {
+  if (IsList() && std::ranges::equal(items, Items(), {}, &Node::Identity, &Node::Identity)) return *this;
+  return List(std::move(items), Where());
+}
+
 const Location& Node::Where() const {
   static const Location nowhere;
   return data_ ? data_->where : nowhere;

@@ -90,6 +90,11 @@ class Node {
   Node With(std::string_view key, Node value) const;
   Node Without(std::string_view key) const;
 
+  /// A map with these entries, or a list with these items, written where this one was. If they are the ones that
+  /// this already holds, it is this node itself, so that what a change leaves as it was is kept once.
+  Node WithEntries(std::vector<Entry> entries) const;
+  Node WithItems(std::vector<Node> items) const;
+
   const Location& Where() const;
 
   /// The same for copies of a node, and for no other node that is alive.
