@@ -31,7 +31,7 @@ ContentLibrary::ContentLibrary(const std::vector<std::filesystem::path>& folders
       throw std::runtime_error(fmt::format("the content folder {} is missing", folder.string()));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
       if (entry.path().extension() != ".yaml") continue;
-      files_[entry.path().lexically_relative(folder).replace_extension().generic_string()] = {entry.path()};
+      files_[entry.path().lexically_relative(folder).replace_extension().generic_string()] = {entry.path().string()};
     }
   }
 }

@@ -38,7 +38,7 @@ class ContentLibrary {
 
  private:
   struct File {
-    std::filesystem::path path;
+    std::string path;  ///< A string, which is much smaller than a path split into its parts.
     std::string text;  ///< Of a document without a path.
     std::optional<Node> parsed;
   };
