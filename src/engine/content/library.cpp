@@ -106,7 +106,8 @@ std::optional<Node> ContentLibrary::FindInFiles(const std::string& name) {
 std::optional<Node> ContentLibrary::FindSource(const std::string& name) {
   if (std::optional<Node> source = FindInFiles(name)) return source;
   const auto member = FamilyMembers().find(name);
-  return member == FamilyMembers().end() ? std::nullopt : std::optional(member->second);
+  if (member == FamilyMembers().end()) return std::nullopt;
+  return member->second.family.Without("each").With("params", member->second.arguments);
 }
 
 std::vector<std::string> ContentLibrary::NamesInFiles(std::string_view glob) {
@@ -128,9 +129,9 @@ std::vector<std::string> ContentLibrary::NamesInFiles(std::string_view glob) {
   return names;
 }
 
-const std::map<std::string, Node>& ContentLibrary::FamilyMembers() {
+const std::map<std::string, ContentLibrary::Member>& ContentLibrary::FamilyMembers() {
   if (familyMembers_) return *familyMembers_;
-  std::map<std::string, Node> members;
+  std::map<std::string, Member> members;
   const Node* families = Parsed(kFamilies);
   for (const Node::Entry& family : (families ? *families : Node()).Entries()) {
     std::map<std::string, std::vector<Node>> values;
@@ -145,8 +146,7 @@ const std::map<std::string, Node>& ContentLibrary::FamilyMembers() {
       }
     }
     for (const Node& arguments : Combinations(values)) {
-      members[Substitute(Node::Scalar(family.key, family.where), arguments).Text()] =
-          family.value.Without("each").With("params", arguments);
+      members[Substitute(Node::Scalar(family.key, family.where), arguments).Text()] = {family.value, arguments};
     }
   }
   return familyMembers_.emplace(std::move(members));

@@ -43,14 +43,20 @@ class ContentLibrary {
     std::optional<Node> parsed;
   };
 
+  /// One name of a family, whose document is made when it is asked for.
+  struct Member {
+    Node family;
+    Node arguments;
+  };
+
   const Node* Parsed(const std::string& name);
   std::optional<Node> FindInFiles(const std::string& name);
   std::optional<Node> FindSource(const std::string& name);
   std::vector<std::string> NamesInFiles(std::string_view glob);
-  const std::map<std::string, Node>& FamilyMembers();
+  const std::map<std::string, Member>& FamilyMembers();
 
   std::map<std::string, File> files_;
-  std::optional<std::map<std::string, Node>> familyMembers_;
+  std::optional<std::map<std::string, Member>> familyMembers_;
   std::unordered_map<std::string, Node> expanded_;
   std::vector<std::string> expanding_;
 };
