@@ -57,6 +57,34 @@ TEST(Names, ComeFromTheEnumerators) {
   EXPECT_EQ(ParseEnum<Gadget>("Unicorn"), std::nullopt);
 }
 
+TEST(Nodes, APieceOutlivesItsDocumentAndTellsWhereItWasWritten) {
+  Node layers;
+  Node oven;
+  {
+    const Node document = Node::Parse("cake:\n  layers: [jam,\n    cream]\n  oven:\n", "Bake.yaml");
+    Node copy = document;
+    const Node moved = std::move(copy);
+    EXPECT_EQ(moved.Identity(), document.Identity());
+    layers = document.At("cake").At("layers");
+    oven = document.At("cake").At("oven");
+    const Node& same = layers;
+    layers = same;
+    EXPECT_EQ(document.At("cake").Entries()[1].where.Line(), 4);
+  }
+  ASSERT_THAT(layers.Items(), SizeIs(2));
+  EXPECT_EQ(layers.Items()[0].Text(), "jam");
+  EXPECT_TRUE(oven.IsNull());
+  const auto failsWith = [](const std::string& message) { return ThrowsMessage<DataError>(StrEq(message)); };
+  EXPECT_THAT([&] { layers.Items()[1].Int(); }, failsWith("Bake.yaml:3: expected a whole number, found 'cream'"));
+  EXPECT_THAT([&] { oven.At("heat"); }, failsWith("Bake.yaml:4: 'heat' is missing"));
+  EXPECT_THAT([] { Node::Scalar("hot").Bool(); }, failsWith("expected true or false, found 'hot'"));
+
+  const Node shelf = Node::Map({{"top", Node::Scalar("bun"), {}}}).With("middle", layers).Without("top");
+  ASSERT_THAT(shelf.Entries(), SizeIs(1));
+  EXPECT_EQ(shelf.At("middle").Identity(), layers.Identity());
+  EXPECT_EQ(shelf.Entries()[0].where, layers.Where());
+}
+
 struct Listener : Tracked {
   std::string* heard;
   char name;

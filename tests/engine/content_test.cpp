@@ -131,6 +131,27 @@ TEST_F(ContentFormat, AFamilyGivesOneTemplateManyNames) {
   EXPECT_EQ(bun->GetComponent<Bakery>()->sign, "Right");
 }
 
+TEST_F(ContentFormat, ContentExistsAsAFileAnEntryOrAFamilyMemberAndIsWholeWhenAskedForAfter) {
+  content.Add("Cakes", "entries: {Tart: {scale: 2}}");
+  content.Add("Pie", "{scale: 4, children: {Crust: }}");
+  content.Add("Families", "Shelf/$cake: {each: {cake: Cakes/*}, from: Cakes/$cake}");
+  content.Add("Burnt", "scale: [");
+  const std::pair<std::string, bool> cases[] = {{"Pie", true},        {"Pie", true},        {"Cakes", false},
+                                                {"Cakes/Tart", true}, {"Cakes/Pie", false}, {"Shelf/Tart", true},
+                                                {"Shelf/Pie", false}, {"Families", false},  {"Pie/Crust", false}};
+  for (const auto& [name, exists] : cases) EXPECT_EQ(Content::Exists(name), exists) << name;
+  EXPECT_THAT([] { Content::Exists("Burnt"); }, ThrowsMessage<DataError>(StartsWith("Burnt.yaml:1: ")));
+  EXPECT_THAT([] { Content::Exists("Burnt"); }, Throws<DataError>());
+
+  const auto pie = Instantiate("Pie");
+  EXPECT_EQ(pie->LocalScale().x, 4);
+  EXPECT_TRUE(pie->Find("Crust"));
+  EXPECT_EQ(Instantiate("Shelf/Tart")->LocalScale().x, 2);
+  for (const std::string name : {"Burnt", "Cakes/Tart", "Pie", "Shelf/Tart"}) {
+    EXPECT_THAT(content.Names(name), ElementsAre(name));
+  }
+}
+
 TEST_F(ContentFormat, OperationsAreBoundByNameInContentAndInCode) {
   const auto shop = Spawn(R"(
     Bakery:

@@ -26,7 +26,7 @@ Node Merge(const Node& base, const Node& overrides, const std::function<Node(con
       *old = {key, combine(old->value, value), where};
     }
   }
-  return Node::Map(std::move(entries), overrides.Where());
+  return overrides.WithEntries(std::move(entries));
 }
 
 Node ChildrenOf(const Node& object) { return object.Find("children") ? object.At("children") : Node(); }
@@ -81,7 +81,7 @@ Node InheritOver(const Node& inherited, const Node& node, ContentLibrary& librar
   if (node.IsList()) {
     std::vector<Node> items;
     for (const Node& item : node.Items()) items.push_back(Inherit(item, library));
-    return Node::List(std::move(items), node.Where());
+    return node.WithItems(std::move(items));
   }
   if (!node.IsMap()) return Overlay(inherited, node);
 

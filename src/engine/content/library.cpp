@@ -31,7 +31,7 @@ ContentLibrary::ContentLibrary(const std::vector<std::filesystem::path>& folders
       throw std::runtime_error(fmt::format("the content folder {} is missing", folder.string()));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
       if (entry.path().extension() != ".yaml") continue;
-      files_[entry.path().lexically_relative(folder).replace_extension().generic_string()] = {entry.path()};
+      files_[entry.path().lexically_relative(folder).replace_extension().generic_string()] = {entry.path().string()};
     }
   }
 }
@@ -42,7 +42,9 @@ void ContentLibrary::Add(const std::string& name, std::string yaml) {
   expanded_.clear();
 }
 
-bool ContentLibrary::Exists(const std::string& name) { return expanded_.contains(name) || FindSource(name); }
+bool ContentLibrary::Exists(const std::string& name) {
+  return expanded_.contains(name) || IsDocumentFile(name) || FindSource(name);
+}
 
 const Node& ContentLibrary::Get(const std::string& name, const Location& askedAt) {
   const auto known = expanded_.find(name);
@@ -70,7 +72,7 @@ bool ContentLibrary::IsPartial(const std::string& name) {
 }
 
 std::vector<std::string> ContentLibrary::Names(std::string_view glob) {
-  std::vector<std::string> names = NamesInFiles(glob);
+  std::vector<std::string> names = NamesInFiles(glob, true);
   try {
     for (const auto& [name, source] : FamilyMembers()) {
       if (MatchesGlob(glob, name)) names.push_back(name);
@@ -83,12 +85,31 @@ std::vector<std::string> ContentLibrary::Names(std::string_view glob) {
   return names;
 }
 
+Node ContentLibrary::File::Read(const std::string& name) const {
+  return path.empty() ? Node::Parse(text, name + ".yaml") : Node::Load(path);
+}
+
 const Node* ContentLibrary::Parsed(const std::string& name) {
   const auto found = files_.find(name);
   if (found == files_.end()) return nullptr;
   File& file = found->second;
-  if (!file.parsed) file.parsed = file.path.empty() ? Node::Parse(file.text, name + ".yaml") : Node::Load(file.path);
+  if (!file.parsed) {
+    file.parsed = file.Read(name);
+    file.holdsEntries = file.parsed->Find("entries") != nullptr;
+  }
   return &*file.parsed;
+}
+
+bool ContentLibrary::IsDocumentFile(const std::string& name) {
+  const auto found = name == kFamilies ? files_.end() : files_.find(name);
+  if (found == files_.end()) return false;
+  File& file = found->second;
+  if (!file.holdsEntries) {
+    const Node parsed = file.Read(name);
+    file.holdsEntries = parsed.Find("entries") != nullptr;
+    if (*file.holdsEntries) file.parsed = parsed;
+  }
+  return !*file.holdsEntries;
 }
 
 std::optional<Node> ContentLibrary::FindInFiles(const std::string& name) {
@@ -106,16 +127,17 @@ std::optional<Node> ContentLibrary::FindInFiles(const std::string& name) {
 std::optional<Node> ContentLibrary::FindSource(const std::string& name) {
   if (std::optional<Node> source = FindInFiles(name)) return source;
   const auto member = FamilyMembers().find(name);
-  return member == FamilyMembers().end() ? std::nullopt : std::optional(member->second);
+  if (member == FamilyMembers().end()) return std::nullopt;
+  return member->second.family.Without("each").With("params", member->second.arguments);
 }
 
-std::vector<std::string> ContentLibrary::NamesInFiles(std::string_view glob) {
+std::vector<std::string> ContentLibrary::NamesInFiles(std::string_view glob, bool keep) {
   const std::string_view fixed = glob.substr(0, glob.find_first_of("*?"));
   std::vector<std::string> names;
   for (const auto& [name, file] : files_) {
     if (name == kFamilies || !(name.starts_with(fixed) || fixed.starts_with(name))) continue;
     try {
-      if (const Node* entries = Parsed(name)->Find("entries")) {
+      if (const Node* entries = !keep && IsDocumentFile(name) ? nullptr : Parsed(name)->Find("entries")) {
         for (const Node::Entry& entry : entries->Entries()) names.push_back(name + "/" + entry.key);
         continue;
       }
@@ -128,16 +150,16 @@ std::vector<std::string> ContentLibrary::NamesInFiles(std::string_view glob) {
   return names;
 }
 
-const std::map<std::string, Node>& ContentLibrary::FamilyMembers() {
+const std::map<std::string, ContentLibrary::Member>& ContentLibrary::FamilyMembers() {
   if (familyMembers_) return *familyMembers_;
-  std::map<std::string, Node> members;
+  std::map<std::string, Member> members;
   const Node* families = Parsed(kFamilies);
   for (const Node::Entry& family : (families ? *families : Node()).Entries()) {
     std::map<std::string, std::vector<Node>> values;
     for (const auto& [parameter, choices, where] : family.value.At("each").Entries()) {
       std::vector<Node>& list = values[parameter];
       if (choices.IsScalar()) {
-        for (const std::string& name : NamesInFiles(choices.Text())) {
+        for (const std::string& name : NamesInFiles(choices.Text(), false)) {
           list.push_back(Node::Scalar(name.substr(name.rfind('/') + 1), where));
         }
       } else {
@@ -145,8 +167,7 @@ const std::map<std::string, Node>& ContentLibrary::FamilyMembers() {
       }
     }
     for (const Node& arguments : Combinations(values)) {
-      members[Substitute(Node::Scalar(family.key, family.where), arguments).Text()] =
-          family.value.Without("each").With("params", arguments);
+      members[Substitute(Node::Scalar(family.key, family.where), arguments).Text()] = {family.value, arguments};
     }
   }
   return familyMembers_.emplace(std::move(members));

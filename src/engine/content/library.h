@@ -12,7 +12,8 @@
 namespace engine {
 
 /// The documents of the content folders, by name, with `from` and parameters worked out (see docs/content.md). Each
-/// file is parsed once. It holds nothing of a run, so several runs can share it.
+/// file is parsed once for its content, and a file that is only asked whether it exists is not kept. It holds nothing
+/// of a run, so several runs can share it.
 class ContentLibrary {
  public:
   /// A name in a later folder hides the same name in an earlier one.
@@ -38,19 +39,33 @@ class ContentLibrary {
 
  private:
   struct File {
-    std::filesystem::path path;
+    std::string path;  ///< A string, which is much smaller than a path split into its parts.
     std::string text;  ///< Of a document without a path.
     std::optional<Node> parsed;
+    std::optional<bool> holdsEntries;  ///< Once it was read: whether it holds entries, or else one document.
+
+    Node Read(const std::string& name) const;
+  };
+
+  /// One name of a family, whose document is made when it is asked for.
+  struct Member {
+    Node family;
+    Node arguments;
   };
 
   const Node* Parsed(const std::string& name);
+  /// Whether the name is that of a file of one document. Finding out reads the file, and keeps it only if it holds
+  /// entries, whose names are asked for next: whoever asks this alone, as for each level at the start, may never ask
+  /// for the document, which is then read again.
+  bool IsDocumentFile(const std::string& name);
   std::optional<Node> FindInFiles(const std::string& name);
   std::optional<Node> FindSource(const std::string& name);
-  std::vector<std::string> NamesInFiles(std::string_view glob);
-  const std::map<std::string, Node>& FamilyMembers();
+  /// `keep` keeps the documents read to find the names, for whoever goes on to ask for each of them.
+  std::vector<std::string> NamesInFiles(std::string_view glob, bool keep);
+  const std::map<std::string, Member>& FamilyMembers();
 
   std::map<std::string, File> files_;
-  std::optional<std::map<std::string, Node>> familyMembers_;
+  std::optional<std::map<std::string, Member>> familyMembers_;
   std::unordered_map<std::string, Node> expanded_;
   std::vector<std::string> expanding_;
 };

@@ -52,15 +52,19 @@ std::string Interpolate(std::string_view text, const Node& values, const Locatio
   return result;
 }
 
+bool IsArithmetic(const std::string& text) { return text.size() > 1 && text[0] == '='; }
+
+/// Whether substituting leaves it as it is.
+bool IsPlain(const std::string& text) { return !IsArithmetic(text) && text.find('$') == std::string::npos; }
+
 Node SubstituteScalar(const Node& node, const Node& values) {
   const std::string& text = node.Text();
-  const bool isArithmetic = text.size() > 1 && text[0] == '=';
-  if (!isArithmetic && text.find('$') == std::string::npos) return node;
+  if (IsPlain(text)) return node;
   if (const Mention mention = MentionAt(text); mention.length == text.size()) {
     return ValueOf(mention.name, values, node.Where());
   }
   const std::string filled = Interpolate(text, values, node.Where());
-  if (!isArithmetic) return Node::Scalar(filled, node.Where());
+  if (!IsArithmetic(text)) return Node::Scalar(filled, node.Where());
   return Node::Scalar(fmt::format("{:.9g}", Calculate(filled.substr(1), node.Where())), node.Where());
 }
 
@@ -93,17 +97,17 @@ Node Substitute(const Node& node, const Node& values) {
     for (const Node& item : node.Items()) {
       for (const Node& copy : Copies(item, values)) items.push_back(Substitute(item.Without("each"), copy));
     }
-    return Node::List(std::move(items), node.Where());
+    return node.WithItems(std::move(items));
   }
   if (node.IsMap()) {
     std::vector<Node::Entry> entries;
     for (const auto& [key, value, where] : node.Entries()) {
       for (const Node& copy : Copies(value, values)) {
-        entries.push_back(
-            {SubstituteScalar(Node::Scalar(key, where), copy).Text(), Substitute(value.Without("each"), copy), where});
+        entries.push_back({IsPlain(key) ? key : SubstituteScalar(Node::Scalar(key, where), copy).Text(),
+                           Substitute(value.Without("each"), copy), where});
       }
     }
-    return Node::Map(std::move(entries), node.Where());
+    return node.WithEntries(std::move(entries));
   }
   return node;
 }

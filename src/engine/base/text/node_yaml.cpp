@@ -18,9 +18,9 @@ constexpr std::size_t kMaxDepth = 100;
 /// Builds nodes straight from the parser's events, which spares building yaml-cpp's own tree first.
 class NodeBuilder final : public YAML::EventHandler {
  public:
-  explicit NodeBuilder(std::string fileName) : file_(std::make_shared<const std::string>(std::move(fileName))) {}
+  explicit NodeBuilder(std::string_view fileName) : file_(fileName, 0) {}
 
-  Location At(const YAML::Mark& mark) const { return {file_, std::max(mark.line, 0) + 1}; }
+  Location At(const YAML::Mark& mark) const { return file_.AtLine(std::max(mark.line, 0) + 1); }
   Node Result() const { return result_.value_or(Node::Null(At({}))); }
 
   void OnDocumentStart(const YAML::Mark& mark) override {
@@ -88,15 +88,15 @@ class NodeBuilder final : public YAML::EventHandler {
     }
   }
 
-  std::shared_ptr<const std::string> file_;
+  Location file_;
   std::vector<Collection> open_;
   std::optional<Node> result_;
 };
 
 }  // namespace
 
-Node Node::Parse(const std::string& yaml, std::string fileName) {
-  NodeBuilder builder(std::move(fileName));
+Node Node::Parse(const std::string& yaml, std::string_view fileName) {
+  NodeBuilder builder(fileName);
   std::istringstream stream(yaml);
   try {
     YAML::Parser parser(stream);
@@ -110,11 +110,11 @@ Node Node::Parse(const std::string& yaml, std::string fileName) {
 Node Node::Load(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
   if (!stream || !is_regular_file(file)) {
-    throw DataError({std::make_shared<const std::string>(file), 1}, "the file cannot be read");
+    throw DataError(Location(file.string(), 1), "the file cannot be read");
   }
   std::ostringstream text;
   text << stream.rdbuf();
-  return Parse(text.str(), file);
+  return Parse(text.str(), file.string());
 }
 
 }  // namespace engine
