@@ -2,6 +2,8 @@
 
 #include "engine/base/lifetime/per_run.h"
 #include "engine/camera/camera.h"
+#include "engine/render/canvas/quad_batch.h"
+#include "engine/render/gl/api.h"
 #include "engine/render/world/washes.h"
 #include "engine/render/world/world_painter.h"
 #include "engine/scene/scene_manager.h"
@@ -25,6 +27,21 @@ class ScreenPainter {
     }
     Graphics::DrawingOverlay.Raise(pixels);
     return *screen_;  // NOLINT(bugprone-unchecked-optional-access): Fit has made it
+  }
+
+  /// Lays the drawn screen into the window's viewport, pixel for pixel, with the canvas's own program: a blit would
+  /// have the software rasteriser build shaders of its own first, some 40 ms of the first picture.
+  void Show(const PixelRect& viewport) {
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    gl::State{.blend = gl::State::Blend::Replace}.Apply();
+    constexpr glm::mat3x4 kClipOfArea(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1);
+    gl::Texture& picture = screen_->GetTexture();  // NOLINT(bugprone-unchecked-optional-access): Draw has made it
+    picture.MakeSharp();
+    show_.Add({&picture, {Vec2(0), Vec2(1)}, {Vec2(-1), Vec2(1)}}, Vec4(1), {}, kClipOfArea);
+    const gl::DrawCount before = gl::DrawCount::Current();  // The copy is not part of what the picture costs.
+    show_.Flush();
+    gl::DrawCount::Current() = before;
+    gl::State().Apply();
   }
 
  private:
@@ -66,6 +83,7 @@ class ScreenPainter {
   Geometry vignettes_;
   std::optional<RenderTarget> smooth_;
   std::optional<RenderTarget> screen_;
+  QuadBatch show_;
 };
 
 PerRun<std::optional<Quality>> chosenQuality;
@@ -84,7 +102,7 @@ void Graphics::DrawFrame() {
   const PixelRect viewport = Screen::Viewport();
   const RenderTarget& screen = screenPainter->Draw({viewport.width, viewport.height}, GetQuality());
   if (screen.Size() != Screen::WindowPixels()) gl::Clear(kSideBars);
-  screen.CopyOut({viewport.x, viewport.y});
+  screenPainter->Show(viewport);
 }
 
 Image Graphics::Screenshot() {

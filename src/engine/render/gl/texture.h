@@ -30,6 +30,9 @@ class Texture {
   /// level 1 is half the size, and every level down to 1 by 1 is needed.
   void SetMipmap(int level, const void* pixels);
 
+  /// Samples the nearest pixel, which is cheaper, for a texture that is shown pixel for pixel.
+  void MakeSharp();
+
   void Bind(int unit = 0) const;
 
  private:
