@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "engine/audio/speakers.h"
 #include "engine/base/log.h"
+#include "engine/content/content.h"
 #include "engine/device/app_state.h"
 #include "engine/device/device.h"
 #include "engine/device/settings.h"
@@ -37,7 +38,10 @@ void FollowDeviceClock() {
 
 void Play(const Arguments& arguments) {
   ContentLibrary content(app::ContentFolders());
+  // The first scene's documents are read while the window opens, which is mostly the rasteriser's driver loading.
+  std::jthread reading([&content] { content.ReadAhead(Content::SceneDocument(app::App::kFirstScene)); });
   Window window({.title = "Pipkin", .size = app::ParseSize(arguments.size)});
+  reading.join();
   app::App app(content, {.seed = arguments.seed,
                          .windowPixels = window.Pixels(),
                          .dataFolder = arguments.dataFolder,

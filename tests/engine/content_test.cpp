@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "engine/content/operations.h"
 #include "support/engine_fixture.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -150,6 +153,30 @@ TEST_F(ContentFormat, ContentExistsAsAFileAnEntryOrAFamilyMemberAndIsWholeWhenAs
   for (const std::string name : {"Burnt", "Cakes/Tart", "Pie", "Shelf/Tart"}) {
     EXPECT_THAT(content.Names(name), ElementsAre(name));
   }
+}
+
+TEST(ContentLibrary, ReadsAheadWhatADocumentNamesInTurnAndNothingElse) {
+  const support::TempFolder folder;
+  const std::pair<std::string, std::string> files[] = {
+      {"Scenes/First", "{children: {Shop: {from: Shops/Corner}}, Bakery: {recipe: Recipes/Tart, sign: Burnt}}"},
+      {"Shops/Corner", "{Bakery: {recipe: Shelf/Bun}}"},
+      {"Recipes", "entries: {Tart: {flour: 2}, Bun: {flour: 1}}"},
+      {"Families", "Shelf/$r: {each: {r: Recipes/*}, from: Recipes/$r, sugar: 1}"},
+      {"Burnt", "scale: ["},
+      {"Unnamed", "{flour: 3}"},
+  };
+  for (const auto& [name, yaml] : files) {
+    std::filesystem::create_directories((folder / name).parent_path());
+    std::ofstream(folder / (name + ".yaml")) << yaml;
+  }
+  ContentLibrary library({folder.Path()});
+  EXPECT_NO_THROW(library.ReadAhead("Scenes/First"));
+
+  for (const auto& [name, yaml] : files) std::filesystem::remove(folder / (name + ".yaml"));
+  EXPECT_EQ(library.Get("Shelf/Bun").At("sugar").Int(), 1);
+  EXPECT_EQ(library.Get("Recipes/Tart").At("flour").Int(), 2);
+  EXPECT_THROW(library.Get("Burnt"), DataError);
+  EXPECT_THROW(library.Get("Unnamed"), DataError);  // Never named, so never read.
 }
 
 TEST_F(ContentFormat, OperationsAreBoundByNameInContentAndInCode) {

@@ -60,9 +60,11 @@ Ref<SceneObject> Instantiate(const Template& source, Vec3 position, Quat rotatio
 void Content::Use(ContentLibrary& used) {
   *library = &used;
   if (Exists("Layers")) LayersAndTags::Current() = *Load<LayerList>("Layers");
-  SceneManager::SetBuilder([](const std::string& name) { return Template("Scenes/" + name).Build(); });
-  SceneManager::SetReader([](const std::string& name) { Library().Get("Scenes/" + name); });
+  SceneManager::SetBuilder([](const std::string& name) { return Template(SceneDocument(name)).Build(); });
+  SceneManager::SetReader([](const std::string& name) { Library().Get(SceneDocument(name)); });
 }
+
+std::string Content::SceneDocument(const std::string& scene) { return "Scenes/" + scene; }
 
 ContentLibrary& Content::Library() {
   if (!*library) throw std::logic_error("content was asked for outside a run");

@@ -56,6 +56,9 @@ class Content {
 
   static bool Exists(const std::string& name);
 
+  /// The name of the document that a scene is built from.
+  static std::string SceneDocument(const std::string& scene);
+
   template <std::derived_from<Asset> T>
   static Ref<T> Load(const std::string& name) {
     return LoadAsset(Node::Scalar(name), typeid(T), &IsA<T>).template As<T>();

@@ -1,6 +1,7 @@
 #include "engine/content/library.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "engine/base/text/text.h"
@@ -65,6 +66,28 @@ Node ContentLibrary::Get(const std::string& name, const Node& arguments, const L
   return Inherit(ApplyParameters(source->Without("partial"), arguments, askedAt), *this);
 }
 
+void ContentLibrary::ReadAhead(const std::string& name) {
+  std::set<std::string> seen;
+  std::vector<Node> left;
+  const auto read = [&](const std::string& named) {
+    if (!seen.insert(named).second) return;
+    try {
+      if (MayName(named) && FindSource(named)) left.push_back(Get(named));
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): whoever asks for it is told
+    }
+  };
+  read(name);
+  while (!left.empty()) {
+    const Node node = std::move(left.back());
+    left.pop_back();
+    if (node.IsScalar()) read(node.Text());
+    if (node.IsList()) left.insert(left.end(), node.Items().begin(), node.Items().end());
+    if (node.IsMap()) {
+      for (const Node::Entry& entry : node.Entries()) left.push_back(entry.value);
+    }
+  }
+}
+
 bool ContentLibrary::IsPartial(const std::string& name) {
   const Node source = FindSource(name).value_or(Node());
   const Node* partial = source.Find("partial");
@@ -87,6 +110,12 @@ std::vector<std::string> ContentLibrary::Names(std::string_view glob) {
 
 Node ContentLibrary::File::Read(const std::string& name) const {
   return path.empty() ? Node::Parse(text, name + ".yaml") : Node::Load(path);
+}
+
+bool ContentLibrary::MayName(const std::string& text) {
+  const std::size_t slash = text.rfind('/');
+  return files_.contains(text) ||
+         (slash != std::string::npos && (files_.contains(text.substr(0, slash)) || FamilyMembers().contains(text)));
 }
 
 const Node* ContentLibrary::Parsed(const std::string& name) {

@@ -30,6 +30,11 @@ class ContentLibrary {
   /// The same with arguments for its parameters.
   Node Get(const std::string& name, const Node& arguments, const Location& askedAt);
 
+  /// Reads and expands the document and, in turn, every document that its texts name, so that they are ready when they
+  /// are asked for; on a thread of its own while nothing else uses the library. It reports nothing: asking for a
+  /// document tells what is wrong with it.
+  void ReadAhead(const std::string& name);
+
   /// Whether it is only ever a piece of other content: it says `partial: true`, or a parameter has no default.
   bool IsPartial(const std::string& name);
 
@@ -54,6 +59,8 @@ class ContentLibrary {
   };
 
   const Node* Parsed(const std::string& name);
+  /// Whether a text could name a document: a file, an entry of one or a member of a family.
+  bool MayName(const std::string& text);
   /// Whether the name is that of a file of one document. Finding out reads the file, and keeps it only if it holds
   /// entries, whose names are asked for next: whoever asks this alone, as for each level at the start, may never ask
   /// for the document, which is then read again.
