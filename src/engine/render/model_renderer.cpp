@@ -72,6 +72,16 @@ void ModelRenderer::BakePoseOf(const ModelRenderer& source) {
   });
 }
 
+void ModelRenderer::MakeMeshesAhead(const SceneObject& root) {
+  for (const Ref<ModelRenderer>& renderer : root.GetComponentsInChildren<ModelRenderer>(Include::Hidden)) {
+    if (!renderer->model) continue;
+    renderer->model->GetMesh(Detail::Fine);
+    if (!renderer->still) renderer->model->GetMesh(Detail::Coarse);
+  }
+}
+
+void ModelRenderer::MakeMeshesAhead(const Template& source) { MakeMeshesAhead(*source.Build()); }
+
 Renderer::Shape ModelRenderer::GetShape(const View& view, Detail detail) {
   if (!model) return {};
   if (detail == Detail::Fine && !still) detail = DetailAtItsDistance(view);

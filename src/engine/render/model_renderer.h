@@ -16,6 +16,12 @@ class ModelRenderer : public Renderer {
 
   Ref<Model> model;
 
+  /// Makes the meshes of the models below `root` now, hidden ones too, rather than in their first drawing.
+  static void MakeMeshesAhead(const SceneObject& root);
+  /// The same for every copy of a template built later, whose models are the same assets: it is built once, and never
+  /// woken.
+  static void MakeMeshesAhead(const Template& source);
+
   /// From now on shows the model of `source`, frozen in the pose that it has now, as if its object were this one.
   void BakePoseOf(const ModelRenderer& source);
 

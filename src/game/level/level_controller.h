@@ -77,6 +77,9 @@ class LevelController : public Component {
 
   // Enemies and the characters of cut-scenes.
   void SetLevelAI();
+  /// Reads the grown-ups that SetLevelAI brings out and the animals of the minion spawner, and makes their meshes and
+  /// those of the level's own characters, while the loading screen is up.
+  void PrepareCharactersAhead() const;
   void ResetEnemy(AIStates type, EnemyAI& previousEnemy, Vec3 spawnPosition, Quat rotation);
   void LoadNPC();
   void DisableCutSceneNPCs();

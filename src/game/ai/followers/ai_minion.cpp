@@ -1,5 +1,6 @@
 #include "game/ai/followers/ai_minion.h"
 
+#include "engine/render/model_renderer.h"
 #include "game/ai/ai_types.h"
 #include "game/ai/followers/ai_minion_looks.h"
 #include "game/ai/followers/ai_minion_manager.h"
@@ -48,6 +49,10 @@ void AI_Minion::OnStart() {
 }
 
 // In the cage.
+
+void AI_Minion::PrepareCageAhead() const {
+  if (initializeCage_ && cagePrefab_) ModelRenderer::MakeMeshesAhead(cagePrefab_);
+}
 
 void AI_Minion::Initialize(const CageInfo& cageInfo) {
   fullScale_ = Object().LocalScale();

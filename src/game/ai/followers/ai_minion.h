@@ -18,6 +18,8 @@ class AI_Minion : public Component, public IInteractable {
   bool CanBeCaught() const { return canBeCaught_; }
 
   void Initialize(const CageInfo& cageInfo);
+  /// Makes the meshes of the cage that Initialize would make.
+  void PrepareCageAhead() const;
   void CageMinion(const CageInfo& cageInfo);
   /// `name` is that of a material.
   void ChangeShader(const std::string& name);

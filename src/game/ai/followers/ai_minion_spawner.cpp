@@ -1,10 +1,17 @@
 #include "game/ai/followers/ai_minion_spawner.h"
 
+#include "engine/render/model_renderer.h"
 #include "game/ai/followers/ai_minion.h"
 
 namespace game {
 
+namespace {
+
 const Registered<AI_MinionSpawner> registered;
+
+std::string MinionDocument(MinionType type) { return fmt::format("AI_MinionPets/{}", type); }
+
+}  // namespace
 
 void AI_MinionSpawner::MinionSpawnData::Describe(Schema<MinionSpawnData>& schema) {
   schema.RequiredFields<&MinionSpawnData::type>();
@@ -21,10 +28,19 @@ void AI_MinionSpawner::Initialize(SceneObject& player) {
   SpawnMinions();
 }
 
+void AI_MinionSpawner::PrepareAhead() const {
+  for (const auto& [type, place, cageInfo] : minionInfo_) {
+    if (!place || type == MinionType::None) continue;
+    const std::unique_ptr<SceneObject> minion = Template(MinionDocument(type)).Build();
+    ModelRenderer::MakeMeshesAhead(*minion);
+    minion->GetComponent<AI_Minion>()->PrepareCageAhead();
+  }
+}
+
 void AI_MinionSpawner::SpawnMinions() {
   for (const auto& [type, place, cageInfo] : minionInfo_) {
     if (!place || type == MinionType::None) continue;
-    Instantiate(fmt::format("AI_MinionPets/{}", type), place->Position(), place->Rotation(), place)
+    Instantiate(MinionDocument(type), place->Position(), place->Rotation(), place)
         ->GetComponent<AI_Minion>()
         ->Initialize(cageInfo);
   }

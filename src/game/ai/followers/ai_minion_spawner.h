@@ -18,6 +18,8 @@ class AI_MinionSpawner : public Component {
   static void Describe(Schema<AI_MinionSpawner>& schema);
 
   void Initialize(SceneObject& player);
+  /// Makes the meshes of the minions that Initialize brings out, and of their cages.
+  void PrepareAhead() const;
 
  private:
   void SpawnMinionManager(SceneObject& player) { Instantiate(minionManagerPrefab_, player); }

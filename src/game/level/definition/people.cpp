@@ -1,5 +1,9 @@
+#include <set>
+
+#include "engine/render/model_renderer.h"
 #include "game/ai/enemy_ai.h"
 #include "game/ai/field_of_view.h"
+#include "game/ai/followers/ai_minion_spawner.h"
 #include "game/ai/fsm/base_state_machine.h"
 #include "game/ai/patrol_points.h"
 #include "game/ai/pursuit_ai.h"
@@ -10,6 +14,10 @@
 
 namespace game {
 namespace {
+
+std::string EnemyDocument(AICharacters character, AITypes behaviour) {
+  return fmt::format("AI/Characters/{}/{}", character, behaviour);
+}
 
 bool IsDown(const EnemyAI& enemy) { return enemy.DoSlipFall() || enemy.GetSmashed(); }
 
@@ -45,8 +53,18 @@ Ref<Transform> PursuitStartOf(const EnemyAI& enemy) {
 
 /// It is one of `AI`, and still hidden.
 EnemyAI& LevelController::CreateEnemy(AICharacters character, AITypes behaviour, Vec3 position, Quat rotation) {
-  const std::string name = fmt::format("AI/Characters/{}/{}", character, behaviour);
-  return *AI.emplace_back(Instantiate(name, position, rotation, AiParent)->GetComponent<EnemyAI>());
+  return *AI.emplace_back(
+      Instantiate(EnemyDocument(character, behaviour), position, rotation, AiParent)->GetComponent<EnemyAI>());
+}
+
+void LevelController::PrepareCharactersAhead() const {
+  std::set<std::string> documents;
+  for (const SpawnWanderAI& record : wanderAI) {
+    documents.insert(EnemyDocument(record.characterType, record.behaviourType));
+  }
+  for (const std::string& document : documents) ModelRenderer::MakeMeshesAhead(Template(document));
+  if (minionSpawner) minionSpawner->PrepareAhead();
+  ModelRenderer::MakeMeshesAhead(Object());
 }
 
 void LevelController::SetLevelAI() {
