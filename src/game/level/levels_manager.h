@@ -168,6 +168,7 @@ class LevelsManager : public GenericSingleton<LevelsManager> {
   bool Admits(GameStates state);
 
   Routine Set();
+  Routine PrepareBeneathLoadingScreen();
   void SpawnPlayer();
   void InstantiateEnvironment();
   void InitializeOtherManagers();

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/navigation/nav_surface.h"
-#include "engine/render/model_renderer.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/drawing.h"
 #include "game/ai/followers/ai_minion_spawner.h"
@@ -153,13 +152,11 @@ void LevelsManager::SpawnPets() {
   if (_petSpawner) _petSpawner->SpawnPet();
 }
 
-/// What the start of play needs, worked out while the loading screen is still up: the grown-ups' paths and meshes, the
-/// pet, and the pictures of the in-level interface and of the task's popup, which include photographs of models.
+/// What the start of play needs, worked out while the loading screen is still up: the grown-ups' paths, the pet, and
+/// the pictures of the in-level interface and of the task's popup, which include photographs of models.
 void LevelsManager::PrepareStartOfPlay() const {
   NavSurface::BuildNow();
-  curLevel->PrepareCharactersAhead();
-  ModelRenderer::MakeMeshesAhead(*Player);  // Its faces of each mood.
-  curLevel->PaintLevelObjectivesAhead();    // First, as it shows first.
+  curLevel->PaintLevelObjectivesAhead();  // First, as it shows first.
   if (const Ref<SceneObject>& hud = UIManager::Instance().gamePlayPanel) PaintAhead(*hud);
   if (_petSpawner && IsEveryNthLevel(petLevelRepeat)) _petSpawner->PrepareNextPet();
 }

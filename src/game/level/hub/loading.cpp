@@ -1,3 +1,4 @@
+#include "engine/render/model_renderer.h"
 #include "game/ai/pets/pet_spawner.h"
 #include "game/core/campaign/level_sequencer.h"
 #include "game/core/saved/userprefs.h"
@@ -61,8 +62,9 @@ const std::vector<std::string>& LevelsManager::GetCurrentLevelSequence(int chapN
 void LevelsManager::SpawnPlayer() { Player->SetPosition(curLevel->GetPlayerSpawnPos()); }
 
 Routine LevelsManager::Set() {
+  const RoutineHandle preparing = StartRoutine(PrepareBeneathLoadingScreen());
   co_await Seconds(0.5f);
-  InstantiateEnvironment();
+  co_await preparing;
   InitializeOtherManagers();
   curLevel->Object().SetActive(true);
   playerCustomize->ApplyCustomizationOnStart();
@@ -81,6 +83,19 @@ Routine LevelsManager::Set() {
 
   co_await Seconds(1);
   co_await LoadAdsOnStart();
+}
+
+/// While the loading screen waits: the layout's meshes, then the layout, drawn for the first time beneath it, then the
+/// characters' meshes, each in a frame of its own, since the wait counts a long frame as a tenth of a second.
+Routine LevelsManager::PrepareBeneathLoadingScreen() {
+  co_await NextFrame();  // Not in that of the lighting's loading.
+  ModelRenderer::MakeMeshesAhead(Template(curLevel->levelEnvironment.LayoutName()));
+  co_await NextFrame();
+  InstantiateEnvironment();
+  co_await NextFrame();
+  curLevel->PrepareCharactersAhead();
+  co_await NextFrame();
+  ModelRenderer::MakeMeshesAhead(*Player);  // Its faces of each mood.
 }
 
 void LevelsManager::InstantiateEnvironment() {
