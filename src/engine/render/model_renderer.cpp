@@ -73,7 +73,7 @@ void ModelRenderer::BakePoseOf(const ModelRenderer& source) {
 }
 
 void ModelRenderer::MakeMeshesAhead(const SceneObject& root) {
-  for (const Ref<ModelRenderer>& renderer : root.GetComponentsInChildren<ModelRenderer>(Include::Hidden)) {
+  for (const Ref<ModelRenderer>& renderer : root.GetComponentsInChildren<ModelRenderer>(Include::Active)) {
     if (!renderer->model) continue;
     renderer->model->GetMesh(Detail::Fine);
     if (!renderer->still) renderer->model->GetMesh(Detail::Coarse);

@@ -16,7 +16,8 @@ class ModelRenderer : public Renderer {
 
   Ref<Model> model;
 
-  /// Makes the meshes of the models below `root` now, hidden ones too, rather than in their first drawing.
+  /// Makes the meshes of the models below `root` that show while it is active now, rather than in their first drawing.
+  /// A hidden one, which may never show, keeps its memory until it does.
   static void MakeMeshesAhead(const SceneObject& root);
   /// The same for every copy of a template built later, whose models are the same assets: it is built once, and never
   /// woken.

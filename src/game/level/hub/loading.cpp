@@ -86,7 +86,8 @@ Routine LevelsManager::Set() {
 }
 
 /// While the loading screen waits: the layout's meshes, then the layout, drawn for the first time beneath it, then the
-/// characters' meshes, each in a frame of its own, since the wait counts a long frame as a tenth of a second.
+/// grown-ups' and the animals' meshes, each in a frame of its own, since the wait counts a long frame as a tenth of a
+/// second.
 Routine LevelsManager::PrepareBeneathLoadingScreen() {
   co_await NextFrame();  // Not in that of the lighting's loading.
   ModelRenderer::MakeMeshesAhead(Template(curLevel->levelEnvironment.LayoutName()));
@@ -94,8 +95,6 @@ Routine LevelsManager::PrepareBeneathLoadingScreen() {
   InstantiateEnvironment();
   co_await NextFrame();
   curLevel->PrepareCharactersAhead();
-  co_await NextFrame();
-  ModelRenderer::MakeMeshesAhead(*Player);  // Its faces of each mood.
 }
 
 void LevelsManager::InstantiateEnvironment() {
