@@ -89,30 +89,35 @@ void Blur(const gl::RenderTarget& source, const gl::RenderTarget& target, Vec2 s
 }  // namespace
 
 void ContactMap::Draw(const Items& standing, const Bounds& region, bool spread) {
+  nextRegion_ = region;
   const Vec2 metres(region.Size().x, region.Size().z);
-  const glm::ivec2 pixels =
-      standing.empty() ? glm::ivec2(1) : glm::clamp(glm::ivec2(metres * kPixelsPerMetre), 8, kMostPixels);
   nextMapping_ = {1.0f / metres, -Vec2(region.min.x, region.min.z) / metres};
   nextStride_ = kBlurStride / metres;
   halfBlurred_.reset();
-  {
-    const gl::RenderTarget::Scope scope(gl::RenderTarget::Fit(next_, pixels, gl::RenderTarget::Kind::Flat));
-    gl::Clear(kClear);
-    if (!standing.empty()) DrawUndersides(standing, region);
-  }
-  step_ = standing.empty() ? Step::BlurAgain : Step::Blur;
-  if (standing.empty() || !spread || !map_) Finish();
+  step_ = Step::Undersides;
+  if (standing.empty() || !spread || !map_) Finish(standing);
 }
 
-void ContactMap::Finish() {
-  while (step_ != Step::None) Advance();
+void ContactMap::Finish(const Items& standing) {
+  while (step_ != Step::None) Advance(standing);
 }
 
-void ContactMap::Advance() {
-  // NOLINTBEGIN(bugprone-unchecked-optional-access): Draw has made the map being drawn, and the first blur its half
+void ContactMap::Advance(const Items& standing) {
+  // NOLINTBEGIN(bugprone-unchecked-optional-access): the undersides have made the map being drawn, the first blur its
+  // half
   switch (step_) {
     case Step::None:
       return;
+    case Step::Undersides: {
+      const Vec2 metres(nextRegion_.Size().x, nextRegion_.Size().z);
+      const glm::ivec2 pixels =
+          standing.empty() ? glm::ivec2(1) : glm::clamp(glm::ivec2(metres * kPixelsPerMetre), 8, kMostPixels);
+      const gl::RenderTarget::Scope scope(gl::RenderTarget::Fit(next_, pixels, gl::RenderTarget::Kind::Flat));
+      gl::Clear(kClear);
+      if (!standing.empty()) DrawUndersides(standing, nextRegion_);
+      step_ = standing.empty() ? Step::BlurAgain : Step::Blur;
+      return;
+    }
     case Step::Blur:
       Blur(*next_, gl::RenderTarget::Fit(halfBlurred_, next_->Size(), gl::RenderTarget::Kind::Flat),
            {nextStride_.x, 0});

@@ -163,19 +163,20 @@ void WorldPainter::UpdateStillShadows(const Stage& stage, const Bounds& region, 
   std::size_t regionKey = 0;
   HashInto(regionKey, region);
   const bool sameThings = std::exchange(stillShadowsKey_, key) == key;
+  const Items noneStanding;
+  const Items& standing = purpose_ == Purpose::Portrait ? noneStanding : casters;  // A portrait has no floor.
   if (std::exchange(stillRegionKey_, regionKey) == regionKey && sameThings) {
     if (eachFrame) {
-      contact_.Advance();
+      contact_.Advance(standing);
     } else {
-      contact_.Finish();
+      contact_.Finish(standing);
     }
     return;
   }
   shadows_.DrawStill(casters, region, stage.daylight.toSun);
   // Where only the region moves along while it is drawn in every frame, the floor's contact map of the last region
-  // still covers the camera's focus for the two frames that the new one takes.
-  contact_.Draw(purpose_ == Purpose::Portrait ? Items() : casters, region,
-                purpose_ == Purpose::Level && sameThings && eachFrame);
+  // still covers the camera's focus for the three frames that the new one takes.
+  contact_.Draw(standing, region, purpose_ == Purpose::Level && sameThings && eachFrame);
 }
 
 void WorldPainter::DrawSolid(const Stage& stage, const Items& visible, const View& view, const SurfaceShader& shader) {
