@@ -38,8 +38,12 @@ void FollowDeviceClock() {
 
 void Play(const Arguments& arguments) {
   ContentLibrary content(app::ContentFolders());
-  // The first scene's documents are read while the window opens, which is mostly the rasteriser's driver loading.
-  std::jthread reading([&content] { content.ReadAhead(Content::SceneDocument(app::App::kFirstScene)); });
+  // While the window opens, which is mostly the rasteriser's driver loading, the first scene's documents are read, and
+  // then what the levels' files hold, which the campaign asks of each at the start.
+  std::jthread reading([&content] {
+    content.ReadAhead(Content::SceneDocument(app::App::kFirstScene));
+    content.LearnWhatFilesHold("Levels/*");
+  });
   Window window({.title = "Pipkin", .size = app::ParseSize(arguments.size)});
   reading.join();
   app::App app(content, {.seed = arguments.seed,

@@ -179,6 +179,26 @@ TEST(ContentLibrary, ReadsAheadWhatADocumentNamesInTurnAndNothingElse) {
   EXPECT_THROW(library.Get("Unnamed"), DataError);  // Never named, so never read.
 }
 
+TEST(ContentLibrary, LearnsWhatTheFilesThatMatchHoldSoThatAskingReadsNothing) {
+  const support::TempFolder folder;
+  std::filesystem::create_directories(folder / "Levels");
+  std::ofstream(folder / "Levels/Park.yaml") << "{scale: 2}";
+  std::ofstream(folder / "Levels/Bits.yaml") << "entries: {Swing: {scale: 1}}";
+  std::ofstream(folder / "Levels/Burnt.yaml") << "scale: [";
+  std::ofstream(folder / "Shop.yaml") << "{scale: 3}";
+  ContentLibrary library({folder.Path()});
+  EXPECT_NO_THROW(library.LearnWhatFilesHold("Levels/*"));
+
+  for (const char* name : {"Levels/Park", "Levels/Bits", "Levels/Burnt", "Shop"}) {
+    std::filesystem::remove(folder / (std::string(name) + ".yaml"));
+  }
+  EXPECT_TRUE(library.Exists("Levels/Park"));
+  EXPECT_TRUE(library.Exists("Levels/Bits/Swing"));
+  EXPECT_FALSE(library.Exists("Levels/Bits"));
+  EXPECT_THROW(library.Exists("Levels/Burnt"), DataError);  // Told each time it is asked.
+  EXPECT_THROW(library.Exists("Shop"), DataError);          // Not learnt, so read now.
+}
+
 TEST_F(ContentFormat, OperationsAreBoundByNameInContentAndInCode) {
   const auto shop = Spawn(R"(
     Bakery:

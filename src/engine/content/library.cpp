@@ -88,6 +88,16 @@ void ContentLibrary::ReadAhead(const std::string& name) {
   }
 }
 
+void ContentLibrary::LearnWhatFilesHold(std::string_view glob) {
+  for (const auto& [name, file] : files_) {
+    if (!MatchesGlob(glob, name)) continue;
+    try {
+      IsDocumentFile(name);
+    } catch (const DataError&) {  // NOLINT(bugprone-empty-catch): asking for it tells what is wrong
+    }
+  }
+}
+
 bool ContentLibrary::IsPartial(const std::string& name) {
   const Node source = FindSource(name).value_or(Node());
   const Node* partial = source.Find("partial");

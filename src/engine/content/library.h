@@ -35,6 +35,10 @@ class ContentLibrary {
   /// document tells what is wrong with it.
   void ReadAhead(const std::string& name);
 
+  /// Finds out what each file that matches holds, as asking whether its document exists would, so that asking then
+  /// reads nothing. The same condition as ReadAhead.
+  void LearnWhatFilesHold(std::string_view glob);
+
   /// Whether it is only ever a piece of other content: it says `partial: true`, or a parameter has no default.
   bool IsPartial(const std::string& name);
 
