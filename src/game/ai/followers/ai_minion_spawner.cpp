@@ -4,7 +4,6 @@
 #include "game/ai/followers/ai_minion.h"
 
 namespace game {
-
 namespace {
 
 const Registered<AI_MinionSpawner> registered;
@@ -33,7 +32,7 @@ void AI_MinionSpawner::PrepareAhead() const {
     if (!place || type == MinionType::None) continue;
     const std::unique_ptr<SceneObject> minion = Template(MinionDocument(type)).Build();
     ModelRenderer::MakeMeshesAhead(*minion);
-    minion->GetComponent<AI_Minion>()->PrepareCageAhead();
+    if (const Ref<AI_Minion> animal = minion->GetComponent<AI_Minion>()) animal->PrepareCageAhead();
   }
 }
 
