@@ -74,9 +74,7 @@ void ModelRenderer::BakePoseOf(const ModelRenderer& source) {
 
 void ModelRenderer::MakeMeshesAhead(const SceneObject& root) {
   for (const Ref<ModelRenderer>& renderer : root.GetComponentsInChildren<ModelRenderer>(Include::Active)) {
-    if (!renderer->model) continue;
-    renderer->model->GetMesh(Detail::Fine);
-    if (!renderer->still) renderer->model->GetMesh(Detail::Coarse);
+    if (renderer->model) renderer->MakeMeshes();
   }
 }
 
@@ -98,10 +96,15 @@ Renderer::Shape ModelRenderer::GetShape(const View& view, Detail detail) {
   return {.geometry = &posed_, .isPosed = true};
 }
 
-Detail ModelRenderer::DetailAtItsDistance(const View& view) {
-  // Both meshes are made the first time, so that changing later holds up no frame.
+const Mesh& ModelRenderer::MakeMeshes() const {
   const Mesh& fine = model->GetMesh(Detail::Fine);
-  model->GetMesh(Detail::Coarse);
+  // A thing that moves gets both meshes at once, so that changing later holds up no frame.
+  if (!still) model->GetMesh(Detail::Coarse);
+  return fine;
+}
+
+Detail ModelRenderer::DetailAtItsDistance(const View& view) {
+  const Mesh& fine = MakeMeshes();
   if (view.projection[3][3] != 0) return Detail::Fine;  // Seen without perspective.
   // Models take their sides from their size, so how fine they look on screen follows from the distance alone.
   const Vec3 centre = Object().LocalToWorld() * Vec4(fine.bounds.Center(), 1);

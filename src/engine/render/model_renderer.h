@@ -29,6 +29,8 @@ class ModelRenderer : public Renderer {
   Shape GetShape(const View& view, Detail detail) override;
 
  private:
+  /// Makes its model's meshes if need be, the coarse one too for a thing that moves, and gives the fine one.
+  const Mesh& MakeMeshes() const;
   /// A thing that moves is drawn coarse when it is far off.
   Detail DetailAtItsDistance(const View& view);
   /// Where each joint has taken its vertices.
