@@ -22,7 +22,13 @@ constexpr std::chrono::milliseconds kPaintingAheadPerDrawing(20);
 
 using Moment = std::chrono::steady_clock::time_point;
 
-PerRun<std::deque<Ref<Picture>>> paintingAhead;
+/// A picture, and the sprite to paint as it would show it: its own unless another is given.
+struct PaintingAhead {
+  Ref<Picture> picture;
+  Ref<Sprite> sprite;
+};
+
+PerRun<std::deque<PaintingAhead>> paintingAhead;
 
 void PaintPicturesAhead(Painter& painter) {
   const auto start = std::chrono::steady_clock::now();
@@ -30,15 +36,17 @@ void PaintPicturesAhead(Painter& painter) {
   for (bool first = true;
        !paintingAhead->empty() && (first || std::chrono::steady_clock::now() - start < kPaintingAheadPerDrawing);
        first = false) {
-    const Ref<Picture> picture = paintingAhead->front();
+    const auto [picture, other] = paintingAhead->front();
     paintingAhead->pop_front();
-    if (!picture || !picture->sprite || picture->camera) continue;
+    if (!picture || picture->camera) continue;
+    const Ref<Sprite> sprite = other ? other : picture->sprite;
+    if (!sprite) continue;
     Rect& rect = picture->GetRect();
     const Area area = rect.LaidOut().IsEmpty() ? rect.LocalArea() : rect.LaidOut();
     const Mat3 transform = Flattened(picture->Object().LocalToWorld());
     if (std::abs(glm::determinant(transform)) < 1e-6f) continue;
     painter.SetPlacement({.transform = transform, .grey = picture->grey});
-    Guarded(picture, [&] { painter.PaintAhead(*picture->sprite, area, picture->fit); });
+    Guarded(picture, [&] { painter.PaintAhead(*sprite, area, picture->fit); });
   }
   painter.SetPlacement({});
 }
@@ -138,9 +146,11 @@ void DrawInWorld(const View& view) {
 
 void PaintAhead(SceneObject& root) {
   for (const Ref<Picture>& picture : root.GetComponentsInChildren<Picture>(Include::Hidden)) {
-    paintingAhead->push_back(picture);
+    paintingAhead->push_back({picture, nullptr});
   }
 }
+
+void PaintAhead(Picture& shownBy, Ref<Sprite> sprite) { paintingAhead->push_back({&shownBy, std::move(sprite)}); }
 
 bool IsPaintingAhead() { return paintingAhead.Exists() && !paintingAhead->empty(); }
 

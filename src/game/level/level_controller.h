@@ -2,6 +2,10 @@
 
 #include "game/level/definition/level_records.h"
 
+namespace engine {
+class Picture;
+}
+
 namespace game {
 
 class AI_MinionSpawner;
@@ -69,6 +73,8 @@ class LevelController : public Component {
   void SetLevelObjectives(std::function<void()> callBack);
   /// Paints the popup that SetLevelObjectives would open, if the level has one, while the loading screen is up.
   void PaintLevelObjectivesAhead();
+  /// Paints the icons that the tasks will show in `shownBy`, the next task's picture, while the loading screen is up.
+  void PaintTaskIconsAhead(Picture& shownBy) const;
   void SetLevelVisuals();
   void NextTask();
   void EnablePrankArea(int index);

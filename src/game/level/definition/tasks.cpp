@@ -1,4 +1,6 @@
 #include "engine/render/canvas/sprite.h"
+#include "engine/ui/drawing.h"
+#include "engine/ui/visuals/picture.h"
 #include "game/core/saved/userprefs.h"
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
@@ -49,6 +51,19 @@ void LevelController::PaintLevelObjectivesAhead() {
                                         ? LevelObjectiveWithPowerup::Instance().objectivePanelWithPowerup
                                         : LevelObjective::Instance().objectivePanel;
   if (popup) popup->PaintAheadOfOpening();
+}
+
+void LevelController::PaintTaskIconsAhead(Picture& shownBy) const {
+  const auto paint = [&](const std::string& icon) {
+    if (Content::Exists("Icons/" + icon)) PaintAhead(shownBy, Sprite::Named("Icons/" + icon));
+  };
+  for (const Throwables& task : tasks) {
+    paint(EnumName(task.objectType));
+    for (const Crafting& step : task.craft) paint(EnumName(step.objectType));
+    const Ref<Target> pointer = task.throwTarget ? task.throwTarget->Object().GetComponent<Target>() : nullptr;
+    if (pointer && pointer->icon) PaintAhead(shownBy, pointer->icon);
+  }
+  if (minigameType != MiniGameType::None) paint(EnumName(minigameType));
 }
 
 Collectable& LevelController::LayMarker(const Template& marker, Vec3 position, const std::string& title,

@@ -153,11 +153,13 @@ void LevelsManager::SpawnPets() {
 }
 
 /// What the start of play needs, worked out while the loading screen is still up: the grown-ups' paths, the pet, and
-/// the pictures of the in-level interface and of the task's popup, which include photographs of models.
+/// the pictures of the in-level interface, of the task's popup and of the tasks' icons, which include photographs of
+/// models.
 void LevelsManager::PrepareStartOfPlay() const {
   NavSurface::BuildNow();
   curLevel->PaintLevelObjectivesAhead();  // First, as it shows first.
   if (const Ref<SceneObject>& hud = UIManager::Instance().gamePlayPanel) PaintAhead(*hud);
+  if (const Ref<Picture>& nextTask = UIManager::Instance().nextTaskIcon) curLevel->PaintTaskIconsAhead(*nextTask);
   if (_petSpawner && IsEveryNthLevel(petLevelRepeat)) _petSpawner->PrepareNextPet();
 }
 
