@@ -150,7 +150,7 @@ void PaintAhead(SceneObject& root) {
   }
 }
 
-void PaintAhead(Picture& shownBy, Ref<Sprite> sprite) { paintingAhead->push_back({&shownBy, std::move(sprite)}); }
+void PaintAhead(Picture& shownBy, Ref<Sprite> sprite) { paintingAhead->push_back({&shownBy, sprite}); }
 
 bool IsPaintingAhead() { return paintingAhead.Exists() && !paintingAhead->empty(); }
 
