@@ -63,6 +63,7 @@ class ScreenPainter {
   void DrawWorld(const Stage& stage, const View& view, Quality quality) {
     gl::Clear(stage.daylight.backgroundBottom);
     world_.Draw(stage, view, quality);
+    gl::Flush();  // Shaded while the overlay is laid out.
     Graphics::DrawingWorld.Raise(view);
   }
 

@@ -45,6 +45,8 @@ void Clear(Color color) {
   State().Apply();
 }
 
+void Flush() { glFlush(); }
+
 void Finish() { glFinish(); }
 
 bool IsSoftwareRasteriser() {

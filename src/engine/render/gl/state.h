@@ -31,6 +31,10 @@ struct State {
 /// Clears the colours and depths of the target, and leaves the default state.
 void Clear(Color color);
 
+/// Hands what has been asked for so far to be drawn while the caller goes on: a software rasteriser shades it on its
+/// own threads while this one prepares what comes next, instead of doing both in turn at the end of the frame.
+void Flush();
+
 /// Returns when all that has been asked for is drawn.
 void Finish();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/clock.h"
+#include "engine/render/gl/state.h"
 #include "engine/render/world/washes.h"
 
 namespace engine {
@@ -188,10 +189,13 @@ void WorldPainter::DrawSolid(const Stage& stage, const Items& visible, const Vie
       DrawRuns(*item, shader, {State::Blend::Replace, State::Depth::TestAndWrite, SidesOf(*item)}, false);
     }
   }
+  // Each part is handed on once asked for, to be shaded while this thread lists and sets up the next.
+  gl::Flush();
   // It also covers what is not plain just now, so that a wall that has faded back costs no rebuild.
   if (purpose_ == Purpose::Level) batch_.Cover(Select(stage, [](const Stage::Item& item) { return item.isStill; }));
   State{State::Blend::Replace, State::Depth::TestAndWrite, State::Sides::Front}.Apply();
   batch_.Draw(batched, view, shader);
+  gl::Flush();
 }
 
 void WorldPainter::DrawBackground(const Daylight& daylight) {
