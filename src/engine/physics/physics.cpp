@@ -15,9 +15,8 @@ bool Passes(const simulation::Shape& shape, QueryFilter filter) {
          (filter.triggers == Triggers::Hit || !shape.collider.isTrigger);
 }
 
-/// Whether a segment meets a shape's bounds, grown a little to be sure of any hit on the shape itself.
-bool Crosses(const simulation::Shape& shape, Vec3 from, Vec3 travel) {
-  const Bounds bounds = simulation::Grown(shape.bounds, 0.001f);
+/// Whether a segment meets the bounds; `inverse` is one over its travel.
+bool Crosses(const Bounds& bounds, Vec3 from, Vec3 travel, Vec3 inverse) {
   float enter = 0;
   float leave = 1;
   for (int axis = 0; axis < 3; ++axis) {
@@ -25,8 +24,8 @@ bool Crosses(const simulation::Shape& shape, Vec3 from, Vec3 travel) {
       if (from[axis] < bounds.min[axis] || from[axis] > bounds.max[axis]) return false;
       continue;
     }
-    float near = (bounds.min[axis] - from[axis]) / travel[axis];
-    float far = (bounds.max[axis] - from[axis]) / travel[axis];
+    float near = (bounds.min[axis] - from[axis]) * inverse[axis];
+    float far = (bounds.max[axis] - from[axis]) * inverse[axis];
     if (near > far) std::swap(near, far);
     enter = std::max(enter, near);
     leave = std::min(leave, far);
@@ -110,7 +109,7 @@ void Physics::SyncTransforms() { World::Current().Synchronise(); }
 RayFan::RayFan(Vec3 origin, float reach, QueryFilter filter) : origin_(origin), reach_(reach), filter_(filter) {
   if (!IsFinite(origin) || !(reach > 0) || reach > Physics::kFar) return;
   WorldForQueries().Tree().Within(Bounds::Around(origin, Vec3(2 * reach)), [&](simulation::Shape& shape) {
-    if (Passes(shape, filter)) shapes_.push_back(&shape);
+    if (Passes(shape, filter)) candidates_.push_back({&shape, simulation::Grown(shape.bounds, 0.001f)});
   });
 }
 
@@ -121,9 +120,10 @@ std::optional<RayHit> RayFan::Raycast(Vec3 direction, float maxDistance) const {
   if (travel == Vec3(0)) return std::nullopt;
   std::optional<simulation::Impact> nearest;
   const simulation::Shape* nearestShape = nullptr;
-  for (const simulation::Shape* shape : shapes_) {
+  const Vec3 inverse = 1.0f / travel;
+  for (const auto& [shape, bounds] : candidates_) {
     // The shapes come in the order of their ids, as the tree gives them to a single ray, so ties go the same way.
-    if (!Crosses(*shape, origin_, travel)) continue;
+    if (!Crosses(bounds, origin_, travel, inverse)) continue;
     const auto impact = simulation::CastSphere(origin_, 0, travel, *shape);
     if (impact && (!nearest || impact->share < nearest->share)) {
       nearest = impact;

@@ -67,7 +67,12 @@ class RayFan {
   Vec3 origin_;
   float reach_;
   QueryFilter filter_;
-  std::vector<const simulation::Shape*> shapes_;
+  /// A shape within reach, and its bounds grown a little to be sure of any hit on the shape itself.
+  struct Candidate {
+    const simulation::Shape* shape;
+    Bounds bounds;
+  };
+  std::vector<Candidate> candidates_;
 };
 
 }  // namespace engine

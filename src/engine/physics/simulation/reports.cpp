@@ -1,5 +1,8 @@
 #include "engine/physics/simulation/reports.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/physics/simulation/body.h"
 
 namespace engine::simulation {
@@ -8,6 +11,16 @@ namespace {
 Collision SideOf(const Shape& shape) {
   if (!shape.body) return {shape.collider, shape.collider.Object()};
   return {shape.collider, shape.body->owner.Object(), shape.body->owner};
+}
+
+/// Most components hear of no contact, and asking each of them in every frame is a search of its class's bases.
+ContactListener* ListenerIn(Component& component) {
+  static std::unordered_map<const std::type_info*, bool> listens;
+  const auto [known, isNew] = listens.try_emplace(&typeid(component), false);
+  if (!isNew && !known->second) return nullptr;
+  auto* listener = dynamic_cast<ContactListener*>(&component);
+  known->second = listener != nullptr;
+  return listener;
 }
 
 }  // namespace
@@ -49,7 +62,7 @@ void Report::Tell(SceneObject& object, const Collision& other) const {
   // NOLINTNEXTLINE(modernize-loop-convert): a listener may add components
   for (std::size_t i = 0; i < object.Components().size(); ++i) {
     Component* component = object.Components()[i].get();
-    if (auto* listener = dynamic_cast<ContactListener*>(component)) Guarded(component, [&] { Tell(*listener, other); });
+    if (ContactListener* listener = ListenerIn(*component)) Guarded(component, [&] { Tell(*listener, other); });
   }
 }
 
