@@ -1,6 +1,8 @@
 #pragma once
 
-#include <typeindex>
+#include <algorithm>
+#include <typeinfo>
+#include <vector>
 
 #include "game/ai/fsm/state.h"
 
@@ -28,9 +30,12 @@ class BaseStateMachine : public Component {
   /// Remembers what it has found.
   template <class T>
   Ref<T> GetComponent() {
-    Ref<Component>& cached = cachedComponents_[typeid(T)];
-    if (!cached) cached = Object().GetComponent<T>();
-    return static_cast<T*>(cached.Get());
+    // A kind is known by the address of its record, which the program holds once: its name takes longer to compare.
+    const std::type_info* kind = &typeid(T);
+    auto cached = std::ranges::find(cachedComponents_, kind, &Cached::kind);
+    if (cached == cachedComponents_.end()) cached = cachedComponents_.insert(cached, {kind, nullptr});
+    if (!cached->component) cached->component = Object().GetComponent<T>();
+    return static_cast<T*>(cached->component.Get());
   }
 
  private:
@@ -40,7 +45,11 @@ class BaseStateMachine : public Component {
 
   BaseState& AddToPool(Ref<BaseState> shared);
 
-  std::map<std::type_index, Ref<Component>> cachedComponents_;
+  struct Cached {
+    const std::type_info* kind;
+    Ref<Component> component;
+  };
+  std::vector<Cached> cachedComponents_;
   Ref<BaseState> currentState_;
   AIStates previousState_ = AIStates::None;
   std::vector<std::unique_ptr<BaseState>> transitionedStates_;
