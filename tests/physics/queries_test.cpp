@@ -91,6 +91,7 @@ TEST_F(Queries, AFanOfRaysFindsWhatEachRayFindsAlone) {
 children:
   Turned: {at: [2, 0, 1], yaw: 30, BoxCollider: {size: [1, 2, 0.4]}}
   Behind: {at: [3.2, 0, 1.6], BoxCollider: {}}
+  Astride: {at: [3.5, 0.375, -0.2], BoxCollider: {size: [0.3, 0.45, 1.2]}}
   Ball: {at: [-1.5, 0.2, 2], SphereCollider: {radius: 0.4}}
   Lying: {at: [0, 0, -2], CapsuleCollider: {direction: X, height: 3, radius: 0.3}}
   Zone: {at: [-2, 0, -1], BoxCollider: {isTrigger: true}}

@@ -15,6 +15,19 @@ bool Passes(const simulation::Shape& shape, QueryFilter filter) {
          (filter.triggers == Triggers::Hit || !shape.collider.isTrigger);
 }
 
+/// A direction's turn round the vertical, from 0 to 4 in a whole turn: not in proportion to the angle, but growing with
+/// it, which is all that telling whether one direction lies between two others needs, and much cheaper.
+float TurnOf(float x, float z) {
+  if (z >= 0) return x >= 0 ? z / (x + z) : 1 - x / (z - x);
+  return x < 0 ? 2 - z / (-x - z) : 3 + x / (x - z);
+}
+
+/// From -2 to 2: how far `turn` lies round from `middle`, the shorter way.
+float TurnsAway(float turn, float middle) {
+  const float away = turn - middle;
+  return away > 2 ? away - 4 : away < -2 ? away + 4 : away;
+}
+
 /// Whether a segment meets the bounds; `inverse` is one over its travel.
 bool Crosses(const Bounds& bounds, Vec3 from, Vec3 travel, Vec3 inverse) {
   float enter = 0;
@@ -111,6 +124,21 @@ RayFan::RayFan(Vec3 origin, float reach, QueryFilter filter) : origin_(origin), 
   WorldForQueries().Tree().Within(Bounds::Around(origin, Vec3(2 * reach)), [&](simulation::Shape& shape) {
     if (Passes(shape, filter)) candidates_.push_back({&shape, simulation::Grown(shape.bounds, 0.001f)});
   });
+  constexpr float kMargin = 1e-4f;
+  for (Candidate& candidate : candidates_) {
+    const Bounds& bounds = candidate.bounds;
+    const Vec2 low = Vec2(bounds.min.x, bounds.min.z) - Vec2(origin.x, origin.z);
+    const Vec2 high = Vec2(bounds.max.x, bounds.max.z) - Vec2(origin.x, origin.z);
+    if (low.x <= 0 && high.x >= 0 && low.y <= 0 && high.y >= 0) continue;  // Above or below it, any turn may meet it.
+    const Vec2 middle = (low + high) / 2.0f;
+    candidate.middle = TurnOf(middle.x, middle.y);
+    candidate.from = candidate.to = 0;
+    for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+      const float away = TurnsAway(TurnOf(corner.x, corner.y), candidate.middle);
+      candidate.from = std::min(candidate.from, away - kMargin);
+      candidate.to = std::max(candidate.to, away + kMargin);
+    }
+  }
 }
 
 std::optional<RayHit> RayFan::Raycast(Vec3 direction, float maxDistance) const {
@@ -121,8 +149,14 @@ std::optional<RayHit> RayFan::Raycast(Vec3 direction, float maxDistance) const {
   std::optional<simulation::Impact> nearest;
   const simulation::Shape* nearestShape = nullptr;
   const Vec3 inverse = 1.0f / travel;
-  for (const auto& [shape, bounds] : candidates_) {
+  const bool upright = travel.x == 0 && travel.z == 0;
+  const float turn = upright ? 0 : TurnOf(travel.x, travel.z);
+  for (const auto& [shape, bounds, middle, from, to] : candidates_) {
     // The shapes come in the order of their ids, as the tree gives them to a single ray, so ties go the same way.
+    if (!upright) {
+      const float away = TurnsAway(turn, middle);
+      if (away < from || away > to) continue;
+    }
     if (!Crosses(bounds, origin_, travel, inverse)) continue;
     const auto impact = simulation::CastSphere(origin_, 0, travel, *shape);
     if (impact && (!nearest || impact->share < nearest->share)) {

@@ -67,10 +67,13 @@ class RayFan {
   Vec3 origin_;
   float reach_;
   QueryFilter filter_;
-  /// A shape within reach, and its bounds grown a little to be sure of any hit on the shape itself.
+  /// A shape within reach, and its bounds grown a little to be sure of any hit on the shape itself. Seen from above
+  /// the origin, the bounds lie within a span of turns round it, which a ray's own turn must fall in to meet them.
   struct Candidate {
     const simulation::Shape* shape;
     Bounds bounds;
+    float middle = 0;         ///< The turn towards the middle of the bounds.
+    float from = -4, to = 4;  ///< How far round from the middle they reach either way: all round from within.
   };
   std::vector<Candidate> candidates_;
 };
