@@ -23,6 +23,22 @@ TEST_F(WalletPanel, OpensAboveAMinigameScreenAndClosesAgain) {
   EXPECT_EQ(TimeScale(), 1);
 }
 
+// The success screen holds off its own buttons until the trophy road opens, which waits on the game's time.
+TEST_F(WalletPanel, ClosesWhileTheTrophyRoadWaitsToOpen) {
+  Do("set-pref Trophies int 15\nlevel GreenTea\nplay win");
+  const auto blocker = [&] { return Do("hit 540 960")["blocker"]; };
+  bool waiting = false;
+  for (int i = 0; i < 100 && !waiting; ++i)
+    waiting = Do("wait 0.1\nhit 540 960")["blocker"] == "GamePlay/Interface/Success/Overlay";
+  ASSERT_TRUE(waiting);
+  Do("tap OnClickPlusCoins\nwait 4");
+  EXPECT_EQ(TimeScale(), 0);
+  EXPECT_EQ(blocker(), "GamePlay/Interface/Wallet/MoreCoins/Card") << "the panel lies above what holds the screen";
+  Do("tap OnClickNoThanksCoins\nwait 4");
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_THAT(blocker().get<std::string>(), testing::StartsWith("GamePlay/Interface/TrophyRoadScreen"));
+}
+
 TEST_F(WalletPanel, LeftOpenWhenTheSceneGoesDoesNotFreezeTheNextOne) {
   Do("launch\nuntil button OnClickPlayBtn 60\ntap OnClickPlusCoins\nwait 0.5");
   ASSERT_EQ(TimeScale(), 0);
