@@ -122,23 +122,28 @@ void Physics::SyncTransforms() { World::Current().Synchronise(); }
 RayFan::RayFan(Vec3 origin, float reach, QueryFilter filter) : origin_(origin), reach_(reach), filter_(filter) {
   if (!IsFinite(origin) || !(reach > 0) || reach > Physics::kFar) return;
   WorldForQueries().Tree().Within(Bounds::Around(origin, Vec3(2 * reach)), [&](simulation::Shape& shape) {
-    if (Passes(shape, filter)) candidates_.push_back({&shape, simulation::Grown(shape.bounds, 0.001f)});
+    if (Passes(shape, filter)) candidates_.push_back(CandidateFrom(shape, origin));
   });
+}
+
+RayFan::Candidate RayFan::CandidateFrom(const simulation::Shape& shape, Vec3 origin) {
+  Candidate candidate{&shape, simulation::Grown(shape.bounds, 0.001f)};
+  const Vec2 low = Vec2(candidate.bounds.min.x, candidate.bounds.min.z) - Vec2(origin.x, origin.z);
+  const Vec2 high = Vec2(candidate.bounds.max.x, candidate.bounds.max.z) - Vec2(origin.x, origin.z);
+  if (low.x <= 0 && high.x >= 0 && low.y <= 0 && high.y >= 0)
+    return candidate;  // Above or below it, any turn may meet it.
   constexpr float kMargin = 1e-4f;
-  for (Candidate& candidate : candidates_) {
-    const Bounds& bounds = candidate.bounds;
-    const Vec2 low = Vec2(bounds.min.x, bounds.min.z) - Vec2(origin.x, origin.z);
-    const Vec2 high = Vec2(bounds.max.x, bounds.max.z) - Vec2(origin.x, origin.z);
-    if (low.x <= 0 && high.x >= 0 && low.y <= 0 && high.y >= 0) continue;  // Above or below it, any turn may meet it.
-    const Vec2 middle = (low + high) / 2.0f;
-    candidate.middle = TurnOf(middle.x, middle.y);
-    candidate.from = candidate.to = 0;
-    for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
-      const float away = TurnsAway(TurnOf(corner.x, corner.y), candidate.middle);
-      candidate.from = std::min(candidate.from, away - kMargin);
-      candidate.to = std::max(candidate.to, away + kMargin);
-    }
+  const Vec2 middle = (low + high) / 2.0f;
+  candidate.middle = TurnOf(middle.x, middle.y);
+  float from = 0, to = 0;
+  for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+    const float away = TurnsAway(TurnOf(corner.x, corner.y), candidate.middle);
+    from = std::min(from, away);
+    to = std::max(to, away);
   }
+  candidate.from = from - kMargin;
+  candidate.to = to + kMargin;
+  return candidate;
 }
 
 std::optional<RayHit> RayFan::Raycast(Vec3 direction, float maxDistance) const {

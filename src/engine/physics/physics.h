@@ -75,6 +75,8 @@ class RayFan {
     float middle = 0;         ///< The turn towards the middle of the bounds.
     float from = -4, to = 4;  ///< How far round from the middle they reach either way: all round from within.
   };
+  static Candidate CandidateFrom(const simulation::Shape& shape, Vec3 origin);
+
   std::vector<Candidate> candidates_;
 };
 
