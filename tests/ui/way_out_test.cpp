@@ -1,3 +1,4 @@
+#include "game/core/screens/shared_menu_manager.h"
 #include "support/drive_fixture.h"
 
 namespace game {
@@ -37,6 +38,21 @@ TEST_F(WalletPanel, ClosesWhileTheTrophyRoadWaitsToOpen) {
   Do("tap OnClickNoThanksCoins\nwait 4");
   EXPECT_EQ(TimeScale(), 1);
   EXPECT_THAT(blocker().get<std::string>(), testing::StartsWith("GamePlay/Interface/TrophyRoadScreen"));
+}
+
+// A touch can open a panel in the frame in which the child's contact starts the fade into a minigame.
+TEST_F(WalletPanel, OpenAsTheBlackFadeBeginsOutlastsIt) {
+  Do("open GamePlay\nuntil button OnClickPlusCoins 60\ntap OnClickPlusCoins");
+  ASSERT_EQ(TimeScale(), 0);
+  bool atBlack = false;
+  SharedMenuManager::Instance().FadeOutScreen([&] { atBlack = true; }, 1);
+  EXPECT_EQ(Do("hit 540 960")["blocker"], "GamePlay/SharedMenu/Fade");
+  Do("wait 3.1");
+  EXPECT_TRUE(atBlack);
+  EXPECT_EQ(TimeScale(), 0);
+  EXPECT_EQ(Do("hit 540 960")["blocker"], "GamePlay/Interface/Wallet/MoreCoins/Card");
+  Do("tap OnClickNoThanksCoins");
+  EXPECT_EQ(TimeScale(), 1);
 }
 
 TEST_F(WalletPanel, LeftOpenWhenTheSceneGoesDoesNotFreezeTheNextOne) {

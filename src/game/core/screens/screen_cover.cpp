@@ -67,7 +67,8 @@ void ScreenCover::FadeThroughBlack(std::function<void()> atBlack, float seconds)
   const Sequence fade(owner_);
   fade.Append(tween::Fade(fadePanel, 1, seconds)).AppendInterval(1);
   if (atBlack) fade.AppendCallback(std::move(atBlack));
-  fade.Append(tween::Fade(fadePanel, 0, seconds)).OnComplete([this] {
+  // On real time: a panel that stops the game, such as the wallet's, may open as the fade begins, and lies below it.
+  fade.Append(tween::Fade(fadePanel, 0, seconds)).InRealTime().OnComplete([this] {
     fadePanel->Object().SetActive(false);
     closed_.Raise();
   });
