@@ -9,7 +9,34 @@
 
 namespace game {
 
+namespace {
+
 const Registered<WallTransparency> registered;
+
+/// Every wall near the child puts the same question in a frame, so the physics is asked it once.
+const std::vector<RayHit>& HitsOnTheWayTo(Vec3 child, Vec3 eye, float reach, LayerMask walls) {
+  struct Asked {
+    long frame = -1;
+    Vec3 child{0}, eye{0};
+    float reach = 0;
+    LayerMask walls;
+    std::vector<RayHit> hits;
+
+    bool operator==(const Asked& other) const {
+      return frame == other.frame && child == other.child && eye == other.eye && reach == other.reach &&
+             walls == other.walls;
+    }
+  };
+  static PerRun<Asked> last;
+  const Asked asked{Clock::FrameCount(), child, eye, reach, walls, {}};
+  if (!(*last == asked)) {
+    *last = asked;
+    last->hits = Physics::RaycastAll({eye, Normalized(child - eye)}, reach, walls);
+  }
+  return last->hits;
+}
+
+}  // namespace
 
 void WallTransparency::Describe(Schema<WallTransparency>& schema) {
   using Self = WallTransparency;
@@ -33,7 +60,7 @@ void WallTransparency::OnFrame(float) {
   // What lies beyond the child hides nothing.
   const Vec3 eye = camera_->Position();
   const float reach = std::min(transparencyDistance, glm::distance(eye, child));
-  const std::vector<RayHit> hits = Physics::RaycastAll({eye, Normalized(child - eye)}, reach, wallLayer);
+  const std::vector<RayHit>& hits = HitsOnTheWayTo(child, eye, reach, wallLayer);
   if (hits.empty()) return SetTransparent(false);
   if (std::ranges::any_of(hits, [this](const RayHit& hit) { return &hit.collider->Object() == &Object(); }))
     SetTransparent(true);
