@@ -99,22 +99,30 @@ children:
   Outside: {at: [6, 0, 0], BoxCollider: {}})");
   const Vec3 origin(0.1f, 0.05f, 0);
   const QueryFilter filter(LayerMask::Named({"Default"}), Triggers::Ignore);
-  const RayFan fan(origin, 4, filter);
-  int hits = 0;
-  for (int step = 0; step < 180; ++step) {
-    SCOPED_TRACE(step);
-    const Vec3 direction = YawDirection(step * 2.0f) + kUp * (float(step % 3 - 1) * 0.05f);
-    const std::optional<RayHit> alone = Physics::Raycast({origin, direction}, 4, filter);
-    const std::optional<RayHit> together = fan.Raycast(direction, 4);
-    ASSERT_EQ(alone.has_value(), together.has_value());
-    if (!alone) continue;
-    ++hits;
-    EXPECT_EQ(together->collider, alone->collider);
-    EXPECT_EQ(together->distance, alone->distance);
-    EXPECT_EQ(together->normal, alone->normal);
+  // All round, and narrowed to wedges: one across the direction where turns wrap, one across the back.
+  const RayFan fans[] = {{origin, 4, filter},
+                         {origin, 4, filter, YawDirection(80), 35},
+                         {origin, 4, filter, YawDirection(200), 120},
+                         {origin, 4, filter, YawDirection(10), 0}};
+  for (const RayFan& fan : fans) {
+    SCOPED_TRACE(&fan - fans);
+    int hits = 0;
+    for (int step = 0; step < 180; ++step) {
+      SCOPED_TRACE(step);
+      const Vec3 direction = YawDirection(step * 2.0f) + kUp * (float(step % 3 - 1) * 0.05f);
+      const std::optional<RayHit> alone = Physics::Raycast({origin, direction}, 4, filter);
+      const std::optional<RayHit> together = fan.Raycast(direction, 4);
+      ASSERT_EQ(alone.has_value(), together.has_value());
+      if (!alone) continue;
+      ++hits;
+      EXPECT_EQ(together->collider, alone->collider);
+      EXPECT_EQ(together->distance, alone->distance);
+      EXPECT_EQ(together->normal, alone->normal);
+    }
+    EXPECT_GT(hits, 40);
+    EXPECT_EQ(fan.Raycast(kUp, 1).has_value(), Physics::Raycast({origin, kUp}, 1, filter).has_value());
   }
-  EXPECT_GT(hits, 40);
-  EXPECT_EQ(fan.Raycast(kRight, 7).value().collider->Object().name, "Outside") << "beyond its reach, as a ray alone";
+  EXPECT_EQ(fans[0].Raycast(kRight, 7).value().collider->Object().name, "Outside") << "beyond its reach, alone";
 }
 
 TEST_F(Queries, BadInputHitsNothing) {

@@ -119,30 +119,72 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 centre, float radius, Que
 
 void Physics::SyncTransforms() { World::Current().Synchronise(); }
 
+bool RayFan::Span::Holds(float turn) const {
+  const float away = TurnsAway(turn, middle);
+  return away >= from && away <= to;
+}
+
+bool RayFan::Span::Meets(const Span& other) const {
+  // Two spans that cover less than half a turn between them can meet only the short way round.
+  if ((to - from) + (other.to - other.from) >= 2) return true;
+  const float away = TurnsAway(other.middle, middle);
+  return away + other.from <= to && away + other.to >= from;
+}
+
 RayFan::RayFan(Vec3 origin, float reach, QueryFilter filter) : origin_(origin), reach_(reach), filter_(filter) {
-  if (!IsFinite(origin) || !(reach > 0) || reach > Physics::kFar) return;
-  WorldForQueries().Tree().Within(Bounds::Around(origin, Vec3(2 * reach)), [&](simulation::Shape& shape) {
-    if (Passes(shape, filter)) candidates_.push_back(CandidateFrom(shape, origin));
+  Gather(Bounds::Around(origin, Vec3(2 * reach)));
+}
+
+RayFan::RayFan(Vec3 origin, float reach, QueryFilter filter, Vec3 facing, float halfAngle)
+    : origin_(origin), reach_(reach), filter_(filter) {
+  if (!(halfAngle < 180) || !IsFinite(facing) || (facing.x == 0 && facing.z == 0)) {
+    Gather(Bounds::Around(origin, Vec3(2 * reach)));
+    return;
+  }
+  constexpr float kMargin = 1e-4f;
+  const float yaw = YawOf(facing), half = std::max(halfAngle, 0.0f);
+  wedge_ = {TurnOf(facing.x, facing.z), 0, 0};
+  Bounds around{origin - kUp * reach, origin + kUp * reach};
+  for (const float edge : {yaw - half, yaw + half}) {
+    const Vec3 direction = YawDirection(edge);
+    const float away = TurnsAway(TurnOf(direction.x, direction.z), wedge_.middle);
+    wedge_.from = std::min(wedge_.from, away - kMargin);
+    wedge_.to = std::max(wedge_.to, away + kMargin);
+    around.Add(origin + direction * reach);
+  }
+  for (const Vec3& axis : {kRight, -kRight, kForward, -kForward}) {
+    if (wedge_.Holds(TurnOf(axis.x, axis.z))) around.Add(origin + axis * reach);
+  }
+  Gather(around);
+}
+
+void RayFan::Gather(const Bounds& around) {
+  if (!IsFinite(origin_) || !(reach_ > 0) || reach_ > Physics::kFar) return;
+  WorldForQueries().Tree().Within(around, [&](simulation::Shape& shape) {
+    if (!Passes(shape, filter_)) return;
+    const Candidate candidate = CandidateFrom(shape, origin_);
+    if (wedge_.Meets(candidate.span)) candidates_.push_back(candidate);
   });
 }
 
 RayFan::Candidate RayFan::CandidateFrom(const simulation::Shape& shape, Vec3 origin) {
-  Candidate candidate{&shape, simulation::Grown(shape.bounds, 0.001f)};
+  Candidate candidate{&shape, simulation::Grown(shape.bounds, 0.001f), {}};
   const Vec2 low = Vec2(candidate.bounds.min.x, candidate.bounds.min.z) - Vec2(origin.x, origin.z);
   const Vec2 high = Vec2(candidate.bounds.max.x, candidate.bounds.max.z) - Vec2(origin.x, origin.z);
   if (low.x <= 0 && high.x >= 0 && low.y <= 0 && high.y >= 0)
     return candidate;  // Above or below it, any turn may meet it.
   constexpr float kMargin = 1e-4f;
   const Vec2 middle = (low + high) / 2.0f;
-  candidate.middle = TurnOf(middle.x, middle.y);
-  float from = 0, to = 0;
+  Span& span = candidate.span;
+  span.middle = TurnOf(middle.x, middle.y);
+  span.from = span.to = 0;
   for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
-    const float away = TurnsAway(TurnOf(corner.x, corner.y), candidate.middle);
-    from = std::min(from, away);
-    to = std::max(to, away);
+    const float away = TurnsAway(TurnOf(corner.x, corner.y), span.middle);
+    span.from = std::min(span.from, away);
+    span.to = std::max(span.to, away);
   }
-  candidate.from = from - kMargin;
-  candidate.to = to + kMargin;
+  span.from -= kMargin;
+  span.to += kMargin;
   return candidate;
 }
 
@@ -151,17 +193,16 @@ std::optional<RayHit> RayFan::Raycast(Vec3 direction, float maxDistance) const {
   if (!IsFinite(direction) || !(maxDistance > 0)) return std::nullopt;
   const Vec3 travel = Normalized(direction) * maxDistance;
   if (travel == Vec3(0)) return std::nullopt;
+  const bool upright = travel.x == 0 && travel.z == 0;
+  const float turn = upright ? 0 : TurnOf(travel.x, travel.z);
+  if (upright ? !wedge_.IsWhole() : !wedge_.Holds(turn))
+    return Physics::Raycast({origin_, direction}, maxDistance, filter_);
   std::optional<simulation::Impact> nearest;
   const simulation::Shape* nearestShape = nullptr;
   const Vec3 inverse = 1.0f / travel;
-  const bool upright = travel.x == 0 && travel.z == 0;
-  const float turn = upright ? 0 : TurnOf(travel.x, travel.z);
-  for (const auto& [shape, bounds, middle, from, to] : candidates_) {
+  for (const auto& [shape, bounds, span] : candidates_) {
     // The shapes come in the order of their ids, as the tree gives them to a single ray, so ties go the same way.
-    if (!upright) {
-      const float away = TurnsAway(turn, middle);
-      if (away < from || away > to) continue;
-    }
+    if (!upright && !span.Holds(turn)) continue;
     if (!Crosses(bounds, origin_, travel, inverse)) continue;
     const auto impact = simulation::CastSphere(origin_, 0, travel, *shape);
     if (impact && (!nearest || impact->share < nearest->share)) {

@@ -61,22 +61,35 @@ class RayFan {
  public:
   RayFan(Vec3 origin, float reach, QueryFilter filter = {});
 
+  /// Looks up only what lies within `halfAngle` degrees either side of `facing`, seen from above. A ray outside
+  /// that wedge still finds what Physics::Raycast would, at the cost of a ray alone.
+  RayFan(Vec3 origin, float reach, QueryFilter filter, Vec3 facing, float halfAngle);
+
   std::optional<RayHit> Raycast(Vec3 direction, float maxDistance) const;
 
  private:
-  Vec3 origin_;
-  float reach_;
-  QueryFilter filter_;
-  /// A shape within reach, and its bounds grown a little to be sure of any hit on the shape itself. Seen from above
-  /// the origin, the bounds lie within a span of turns round it, which a ray's own turn must fall in to meet them.
+  /// Seen from above the origin, the directions that lie within a range of turns round it.
+  struct Span {
+    float middle = 0;         ///< The turn towards the middle.
+    float from = -4, to = 4;  ///< How far round from the middle it reaches either way: all round unless narrowed.
+
+    bool IsWhole() const { return to - from >= 4; }
+    bool Holds(float turn) const;
+    bool Meets(const Span& other) const;
+  };
+  /// A shape within reach, and its bounds grown a little to be sure of any hit on the shape itself.
   struct Candidate {
     const simulation::Shape* shape;
     Bounds bounds;
-    float middle = 0;         ///< The turn towards the middle of the bounds.
-    float from = -4, to = 4;  ///< How far round from the middle they reach either way: all round from within.
+    Span span;
   };
   static Candidate CandidateFrom(const simulation::Shape& shape, Vec3 origin);
+  void Gather(const Bounds& around);
 
+  Vec3 origin_;
+  float reach_;
+  QueryFilter filter_;
+  Span wedge_;
   std::vector<Candidate> candidates_;
 };
 

@@ -149,8 +149,11 @@ void FieldOfView::DrawFieldOfView() {
   } else {
     for (Vec3& corner : corners) corner = Flat(Object().InverseTransformPoint(corner));
   }
+  // A grown-up who stands still in a still room keeps the cone it has, and the meshes are not sent again.
+  if (corners == shownCorners_) return;
   FillFan(viewMeshFilter->EditMesh(), corners);
   FillBorder(rim->EditMesh(), corners);
+  shownCorners_ = std::move(corners);
 }
 
 std::vector<Vec3> FieldOfView::Outline() const {
@@ -173,9 +176,13 @@ std::vector<Vec3> FieldOfView::Outline() const {
   return points;
 }
 
-/// Every ray of the outline starts where this one does.
+/// Every ray of the outline starts where this one does, and lies within the cone.
 RayFan FieldOfView::Fan() const {
-  return {Object().Position() + kUp * kRayHeight, radius, {obstructionMask, Triggers::Ignore}};
+  return {Object().Position() + kUp * kRayHeight,
+          radius,
+          {obstructionMask, Triggers::Ignore},
+          Object().Forward(),
+          angle / 2};
 }
 
 FieldOfView::ViewCastInfo FieldOfView::ViewCast(float globalAngle) const { return ViewCast(Fan(), globalAngle); }

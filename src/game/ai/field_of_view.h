@@ -70,6 +70,7 @@ class FieldOfView : public Component {
   ViewCastInfo ViewCast(const RayFan& fan, float globalAngle) const;
   EdgeInfo FindEdge(const RayFan& fan, const ViewCastInfo& minViewCast, const ViewCastInfo& maxViewCast) const;
 
+  std::vector<Vec3> shownCorners_;  ///< In its own space, as the meshes show them.
   RoutineHandle looking_;
   bool FOVCheck_ = true;
   bool canPlayHaptic_ = true;
