@@ -184,7 +184,6 @@ TEST_F(Scenes, ASingleLoadDestroysTheOldScenesBeforeTheNewOneWakes) {
   Story();
 
   const SceneLoad load = SceneManager::LoadAsync("Play");
-  Frames();
   EXPECT_FALSE(load.IsDone());
   Frames();
   EXPECT_TRUE(load.IsDone());

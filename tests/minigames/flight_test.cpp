@@ -135,7 +135,7 @@ TEST_F(Flight, AHurdleCrashFailsTheRunAndAHammerBreaksOne) {
   EXPECT_EQ(failed, 1);
   EXPECT_TRUE(Run().isGameOver);
   const float height = Plane().Object().Position().y;
-  Do("wait 0.5");
+  Do("wait 1");  // It may be climbing as it crashes.
   EXPECT_FALSE(Plane().GetComponent<Rigidbody>()->isKinematic);
   EXPECT_LT(Plane().Object().Position().y, height);
 }

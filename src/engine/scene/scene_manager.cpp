@@ -97,9 +97,10 @@ void SceneManager::SetReader(Reader reader) { scenes->reader = std::move(reader)
 
 void SceneManager::PerformLoads() {
   // A load that a waking scene asks for waits for the next frame, so two scenes cannot load each other for ever.
+  const long beginning = Clock::FrameCount() + 1;
   for (std::size_t left = scenes->loads.size(); left > 0; --left) {
     const auto load = scenes->loads.front().state_;
-    if (load->notBeforeFrame > Clock::FrameCount()) return;
+    if (load->notBeforeFrame > beginning) return;
     scenes->loads.pop_front();
     Guarded(nullptr, [&] { LoadNow(load->name, load->mode); });
     load->done = true;
