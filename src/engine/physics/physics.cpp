@@ -22,6 +22,9 @@ float TurnOf(float x, float z) {
   return x < 0 ? 2 - z / (-x - z) : 3 + x / (x - z);
 }
 
+/// What a span of turns is widened by either way, so that rounding cannot leave out a ray along its edge.
+constexpr float kTurnMargin = 1e-4f;
+
 /// From -2 to 2: how far `turn` lies round from `middle`, the shorter way.
 float TurnsAway(float turn, float middle) {
   const float away = turn - middle;
@@ -131,9 +134,7 @@ bool RayFan::Span::Meets(const Span& other) const {
   return away + other.from <= to && away + other.to >= from;
 }
 
-RayFan::RayFan(Vec3 origin, float reach, QueryFilter filter) : origin_(origin), reach_(reach), filter_(filter) {
-  Gather(Bounds::Around(origin, Vec3(2 * reach)));
-}
+RayFan::RayFan(Vec3 origin, float reach, QueryFilter filter) : RayFan(origin, reach, filter, kForward, 180) {}
 
 RayFan::RayFan(Vec3 origin, float reach, QueryFilter filter, Vec3 facing, float halfAngle)
     : origin_(origin), reach_(reach), filter_(filter) {
@@ -141,15 +142,14 @@ RayFan::RayFan(Vec3 origin, float reach, QueryFilter filter, Vec3 facing, float 
     Gather(Bounds::Around(origin, Vec3(2 * reach)));
     return;
   }
-  constexpr float kMargin = 1e-4f;
   const float yaw = YawOf(facing), half = std::max(halfAngle, 0.0f);
   wedge_ = {TurnOf(facing.x, facing.z), 0, 0};
   Bounds around{origin - kUp * reach, origin + kUp * reach};
   for (const float edge : {yaw - half, yaw + half}) {
     const Vec3 direction = YawDirection(edge);
     const float away = TurnsAway(TurnOf(direction.x, direction.z), wedge_.middle);
-    wedge_.from = std::min(wedge_.from, away - kMargin);
-    wedge_.to = std::max(wedge_.to, away + kMargin);
+    wedge_.from = std::min(wedge_.from, away - kTurnMargin);
+    wedge_.to = std::max(wedge_.to, away + kTurnMargin);
     around.Add(origin + direction * reach);
   }
   for (const Vec3& axis : {kRight, -kRight, kForward, -kForward}) {
@@ -173,7 +173,6 @@ RayFan::Candidate RayFan::CandidateFrom(const simulation::Shape& shape, Vec3 ori
   const Vec2 high = Vec2(candidate.bounds.max.x, candidate.bounds.max.z) - Vec2(origin.x, origin.z);
   if (low.x <= 0 && high.x >= 0 && low.y <= 0 && high.y >= 0)
     return candidate;  // Above or below it, any turn may meet it.
-  constexpr float kMargin = 1e-4f;
   const Vec2 middle = (low + high) / 2.0f;
   Span& span = candidate.span;
   span.middle = TurnOf(middle.x, middle.y);
@@ -183,8 +182,8 @@ RayFan::Candidate RayFan::CandidateFrom(const simulation::Shape& shape, Vec3 ori
     span.from = std::min(span.from, away);
     span.to = std::max(span.to, away);
   }
-  span.from -= kMargin;
-  span.to += kMargin;
+  span.from -= kTurnMargin;
+  span.to += kTurnMargin;
   return candidate;
 }
 

@@ -15,24 +15,21 @@ const Registered<WallTransparency> registered;
 
 /// Every wall near the child puts the same question in a frame, so the physics is asked it once.
 const std::vector<RayHit>& HitsOnTheWayTo(Vec3 child, Vec3 eye, float reach, LayerMask walls) {
-  struct Asked {
+  struct Question {
     long frame = -1;
     Vec3 child{0}, eye{0};
     float reach = 0;
     LayerMask walls;
-    std::vector<RayHit> hits;
 
-    bool operator==(const Asked& other) const {
-      return frame == other.frame && child == other.child && eye == other.eye && reach == other.reach &&
-             walls == other.walls;
-    }
+    bool operator==(const Question&) const = default;
   };
-  static PerRun<Asked> last;
-  const Asked asked{Clock::FrameCount(), child, eye, reach, walls, {}};
-  if (!(*last == asked)) {
-    *last = asked;
-    last->hits = Physics::RaycastAll({eye, Normalized(child - eye)}, reach, walls);
-  }
+  struct Answer {
+    Question question;
+    std::vector<RayHit> hits;
+  };
+  static PerRun<Answer> last;
+  const Question question{Clock::FrameCount(), child, eye, reach, walls};
+  if (last->question != question) *last = {question, Physics::RaycastAll({eye, Normalized(child - eye)}, reach, walls)};
   return last->hits;
 }
 
