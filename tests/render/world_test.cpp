@@ -1,3 +1,4 @@
+#include "engine/camera/camera.h"
 #include "engine/device/screen.h"
 #include "engine/render/effects/fill_ring.h"
 #include "engine/render/effects/trail_renderer.h"
@@ -138,20 +139,32 @@ TEST_F(World, StillThingsShareADrawCallYetCanBeHiddenFadedAndMoved) {
   EXPECT_THAT(ColorAt({1, 0.5f, 3}), IsColor(kRed));
 }
 
-TEST_F(World, AMovingThingIsDrawnCoarseAtFullQualityWhileItIsFarOff) {
+TEST_F(World, AtFullQualityWhatIsFarOffIsDrawnCoarseWhetherItMovesOrIsStill) {
   Graphics::SetQuality(Quality::Full);
   content.Add("Test/Ball", "{asset: Model, parts: {ball: 1, color: C00000, glow: 1}}");
-  const auto ball = Spawn<ModelRenderer>("ModelRenderer: {model: Test/Ball, castsShadow: false}");
-  const auto trianglesOf = [&](Detail detail) { return long(ball->model->GetMesh(detail).indices.size() / 3); };
-  ASSERT_GT(trianglesOf(Detail::Fine), trianglesOf(Detail::Coarse));
-  const auto trianglesAtHeight = [&](float height) {
-    ball->Object().SetPosition({0, height, 0});
-    return CountAFrame().triangles;
-  };
-  const long near = trianglesAtHeight(5);
-  EXPECT_EQ(near - trianglesAtHeight(-40), trianglesOf(Detail::Fine) - trianglesOf(Detail::Coarse));
-  EXPECT_THAT(ColorAt({0, -40, 0}), IsColor(kRed));
-  EXPECT_EQ(trianglesAtHeight(5), near);
+  SceneObject& eye = Camera::Main()->Object();
+  for (const bool still : {false, true}) {
+    SCOPED_TRACE(still);
+    const auto ball =
+        Spawn<ModelRenderer>(fmt::format("ModelRenderer: {{model: Test/Ball, castsShadow: false, still: {}}}", still));
+    const auto trianglesOf = [&](Detail detail) { return long(ball->model->GetMesh(detail).indices.size() / 3); };
+    ASSERT_GT(trianglesOf(Detail::Fine), trianglesOf(Detail::Coarse));
+    const auto trianglesFrom = [&](float height) {
+      eye.SetPosition({0, height, 0});
+      return CountAFrame().triangles;
+    };
+    const long near = trianglesFrom(15);
+    const long far = trianglesFrom(60);
+    if (still) {
+      // Its batch lists only the triangles that face the eye.
+      EXPECT_LT(far, near * 3 / 4);
+    } else {
+      EXPECT_EQ(near - far, trianglesOf(Detail::Fine) - trianglesOf(Detail::Coarse));
+    }
+    EXPECT_THAT(ColorAt({0, 0.5f, 0}), IsColor(kRed));
+    EXPECT_EQ(trianglesFrom(15), near);
+    ball->Object().SetActive(false);
+  }
 }
 
 TEST_F(World, MaterialsChangeHowAModelLooks) {

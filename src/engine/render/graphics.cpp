@@ -99,6 +99,8 @@ Quality Graphics::GetQuality() {
 
 void Graphics::SetQuality(std::optional<Quality> quality) { *chosenQuality = quality; }
 
+std::optional<Quality> Graphics::KnownQuality() { return *chosenQuality; }
+
 void Graphics::DrawFrame() {
   const PixelRect viewport = Screen::Viewport();
   const RenderTarget& screen = screenPainter->Draw({viewport.width, viewport.height}, GetQuality());

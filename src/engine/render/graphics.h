@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/lifetime/event.h"
+#include "engine/model/mesh.h"
 #include "engine/render/image.h"
 #include "engine/render/view.h"
 
@@ -8,8 +9,10 @@ namespace engine {
 
 enum class Quality {
   Fast,  ///< Coarse meshes, and blobs for the shadows of what moves.
-  Full,  ///< Fine meshes, multisampling and live shadows.
+  Full,  ///< Fine meshes, coarse ones far off, multisampling and live shadows.
 };
+
+inline Detail DetailOf(Quality quality) { return quality == Quality::Fast ? Detail::Coarse : Detail::Fine; }
 
 /// Draws frames. The game runs the same whether or not anyone calls it, and nothing touches GL until someone does.
 /// Whatever draws needs a Window that outlives the run.
@@ -25,6 +28,8 @@ class Graphics {
   /// Unless one is set: fast on a software rasteriser, else full.
   static Quality GetQuality();
   static void SetQuality(std::optional<Quality> quality);
+  /// Without asking GL: none before the first frame, unless one is set.
+  static std::optional<Quality> KnownQuality();
 
   /// Draws the scenes as they stand into the window.
   static void DrawFrame();

@@ -4,15 +4,12 @@
 
 #include "engine/base/lifetime/per_run.h"
 #include "engine/content/schema.h"
+#include "engine/render/graphics.h"
 
 namespace engine {
 namespace {
 
 constexpr int kJointSearchLevels = 3;
-// A moving thing farther off than this, in metres as seen through a lens of 60 degrees, is drawn coarse.
-constexpr float kCoarseBeyond = 13;
-constexpr float kFineAgainWithin = 0.94f;                       // Of that, so that it does not flicker.
-const float kSixtyDegrees = 1 / std::tan(glm::radians(30.0f));  // What such a lens scales heights by.
 
 const Registered<ModelRenderer> registered;
 
@@ -73,8 +70,9 @@ void ModelRenderer::BakePoseOf(const ModelRenderer& source) {
 }
 
 void ModelRenderer::MakeMeshesAhead(const SceneObject& root) {
+  const std::optional<Quality> quality = Graphics::KnownQuality();  // Where nothing has been drawn, it makes both.
   for (const Ref<ModelRenderer>& renderer : root.GetComponentsInChildren<ModelRenderer>(Include::Active)) {
-    if (renderer->model) renderer->MakeMeshes();
+    if (renderer->model) renderer->MakeMeshes(quality ? DetailOf(*quality) : Detail::Fine);
   }
 }
 
@@ -82,9 +80,20 @@ void ModelRenderer::MakeMeshesAhead(const Template& source) { MakeMeshesAhead(*s
 
 Renderer::Shape ModelRenderer::GetShape(const View& view, Detail detail) {
   if (!model) return {};
-  if (detail == Detail::Fine && !still) detail = DetailAtItsDistance(view);
+  MakeMeshes(detail);
+  if (detail == Detail::Fine && !still) {
+    const Vec3 centre = Object().LocalToWorld() * Vec4(model->GetMesh(Detail::Fine).bounds.Center(), 1);
+    if (farOff_.Update(view, centre)) detail = Detail::Coarse;
+  }
   const Mesh& mesh = model->GetMesh(detail);
-  if (mesh.joints.empty()) return {&GeometryOf(model, mesh), Object().LocalToWorld()};
+  if (mesh.joints.empty()) {
+    // A still thing is drawn in a batch, which chooses for itself.
+    const Mesh& coarse = model->GetMesh(Detail::Coarse);
+    const bool offersCoarse = still && &mesh != &coarse && coarse.indices.size() < mesh.indices.size();
+    return {.geometry = &GeometryOf(model, mesh),
+            .placement = Object().LocalToWorld(),
+            .farOff = offersCoarse ? &GeometryOf(model, coarse) : nullptr};
+  }
 
   if (boundModel_ != model || boundMesh_ != &mesh) Bind(mesh);
   std::vector<Mat4> joints = JointMatrices(mesh);
@@ -96,22 +105,10 @@ Renderer::Shape ModelRenderer::GetShape(const View& view, Detail detail) {
   return {.geometry = &posed_, .isPosed = true};
 }
 
-const Mesh& ModelRenderer::MakeMeshes() const {
-  const Mesh& fine = model->GetMesh(Detail::Fine);
-  // A thing that moves gets both meshes at once, so that changing later holds up no frame.
-  if (!still) model->GetMesh(Detail::Coarse);
-  return fine;
-}
-
-Detail ModelRenderer::DetailAtItsDistance(const View& view) {
-  const Mesh& fine = MakeMeshes();
-  if (view.projection[3][3] != 0) return Detail::Fine;  // Seen without perspective.
-  // Models take their sides from their size, so how fine they look on screen follows from the distance alone.
-  const Vec3 centre = Object().LocalToWorld() * Vec4(fine.bounds.Center(), 1);
-  const float distance = glm::dot(centre - view.Eye(), view.Forward()) * kSixtyDegrees / view.projection[1][1];
-  if (distance > kCoarseBeyond) coarseFarOff_ = true;
-  if (distance < kCoarseBeyond * kFineAgainWithin) coarseFarOff_ = false;
-  return coarseFarOff_ ? Detail::Coarse : Detail::Fine;
+void ModelRenderer::MakeMeshes(Detail detail) const {
+  // What is drawn fine is drawn coarse while far off, so it gets both at once, and changing later holds up no frame.
+  model->GetMesh(Detail::Coarse);
+  if (detail == Detail::Fine) model->GetMesh(Detail::Fine);
 }
 
 std::vector<Mat4> ModelRenderer::JointMatrices(const Mesh& mesh) {

@@ -29,10 +29,8 @@ class ModelRenderer : public Renderer {
   Shape GetShape(const View& view, Detail detail) override;
 
  private:
-  /// Makes its model's meshes if need be, the coarse one too for a thing that moves, and gives the fine one.
-  const Mesh& MakeMeshes() const;
-  /// A thing that moves is drawn coarse when it is far off.
-  Detail DetailAtItsDistance(const View& view);
+  /// Makes the meshes of its model that it needs at `detail`, if need be.
+  void MakeMeshes(Detail detail) const;
   /// Where each joint has taken its vertices.
   std::vector<Mat4> JointMatrices(const Mesh& mesh);
   void Bind(const Mesh& mesh);
@@ -43,7 +41,7 @@ class ModelRenderer : public Renderer {
   std::optional<std::map<std::string, Mat4>> bakedPose_;  ///< In this object's space.
   std::vector<Mat4> posedBy_;
   Geometry posed_;
-  bool coarseFarOff_ = false;
+  FarOff farOff_;  ///< A thing that moves chooses its mesh here.
 };
 
 }  // namespace engine

@@ -17,7 +17,8 @@ class Renderer : public Component {
   struct Shape {
     Geometry* geometry = nullptr;  ///< Null for nothing.
     Mat4 placement{1};
-    bool isPosed = false;  ///< Bent by joints.
+    bool isPosed = false;        ///< Bent by joints.
+    Geometry* farOff = nullptr;  ///< What a still thing may show instead while far off: fewer triangles.
   };
 
   bool castsShadow = true;

@@ -22,4 +22,15 @@ struct View {
   Vec3 Eye() const { return -Vec3(view[3]) * glm::mat3(view); }
 };
 
+/// Whether a thing is drawn with its coarse mesh, as it is while far off through the lens. It keeps to that until
+/// it is a little nearer again, so that nothing flickers between the two.
+class FarOff {
+ public:
+  /// `at` is the thing's point that counts, in the world.
+  bool Update(const View& view, Vec3 at);
+
+ private:
+  bool farOff_ = false;
+};
+
 }  // namespace engine

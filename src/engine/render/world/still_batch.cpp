@@ -18,8 +18,13 @@ void StillBatch::Cover(const Items& items) {
   std::vector<Geometry::PackedVertex> vertices;
   const WallOcclusion walls(items);
   for (const Stage::Item* item : items) {
-    Add(*item, vertices);
-    walls.Darken(*item, std::span(vertices).last(item->geometry->Vertices().size()));
+    Member& member = members_[item->renderer] = {item->geometry->Revision(), item->placement};
+    const auto add = [&](const Geometry& geometry, std::vector<Cluster>& clusters) {
+      Add(*item, geometry, vertices, clusters);
+      walls.Darken(*item, geometry, std::span(vertices).last(geometry.Vertices().size()));
+    };
+    add(*item->geometry, member.clusters);
+    if (item->farOff) add(*item->farOff, member.farClusters);
   }
   if (!array_) array_ = Geometry::MakeVertexArray();
   array_->SetVertices(vertices);
@@ -29,7 +34,10 @@ void StillBatch::Draw(const Items& items, const View& view, const SurfaceShader&
   const Frustum frustum(view.WorldToClip());
   const Vec3 eye = view.Eye();
   for (const Stage::Item* item : items) {
-    for (const Cluster& cluster : members_.at(item->renderer).clusters) {
+    Member& member = members_.at(item->renderer);
+    // Its nearest point counts, as still things may be as long as a road.
+    const bool farOff = member.farOff.Update(view, glm::clamp(eye, item->bounds.min, item->bounds.max));
+    for (const Cluster& cluster : farOff && !member.farClusters.empty() ? member.farClusters : member.clusters) {
       if (frustum.Touches(cluster.bounds)) ListFacing(cluster, eye);
     }
   }
@@ -48,8 +56,8 @@ bool StillBatch::Holds(const Stage::Item& item) const {
          found->second.placement == item.placement;
 }
 
-void StillBatch::Add(const Stage::Item& item, std::vector<Geometry::PackedVertex>& vertices) {
-  const Geometry& geometry = *item.geometry;
+void StillBatch::Add(const Stage::Item& item, const Geometry& geometry, std::vector<Geometry::PackedVertex>& vertices,
+                     std::vector<Cluster>& clusters) {
   const std::uint32_t base = vertices.size();
   const glm::mat3 normalMatrix = NormalMatrix(item.placement);
   for (Geometry::PackedVertex vertex : geometry.Vertices()) {
@@ -67,13 +75,12 @@ void StillBatch::Add(const Stage::Item& item, std::vector<Geometry::PackedVertex
     for (const Vec3& corner : {a, b, c}) bounds.Add(corner);
   };
 
-  Member& member = members_[item.renderer] = {geometry.Revision(), item.placement};
   for (const Geometry::Run& run : geometry.Runs()) {
     if (run.seeThrough) continue;
     for (std::size_t i = 0; i < run.indexCount; i += 3) {
-      if (i % kClusterIndices == 0) member.clusters.push_back({.pattern = run.pattern, .first = triangles_.size()});
-      addTriangle(&geometry.Indices()[run.firstIndex + i], member.clusters.back().bounds);
-      member.clusters.back().end = triangles_.size();
+      if (i % kClusterIndices == 0) clusters.push_back({.pattern = run.pattern, .first = triangles_.size()});
+      addTriangle(&geometry.Indices()[run.firstIndex + i], clusters.back().bounds);
+      clusters.back().end = triangles_.size();
     }
   }
 }

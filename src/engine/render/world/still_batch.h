@@ -5,7 +5,8 @@
 namespace engine {
 
 /// Plain still things, joined in one buffer and drawn with one call for each pattern. Each frame lists only the
-/// triangles that are in view and face the eye, so hiding a thing or leaving a room costs no rebuild.
+/// triangles that are in view and face the eye, of the coarse mesh for what is far off, so hiding a thing, leaving a
+/// room or coming nearer costs no rebuild.
 class StillBatch {
  public:
   /// Takes in all of `items` anew, unless it holds them already.
@@ -32,10 +33,13 @@ class StillBatch {
     std::uint64_t revision;
     Mat4 placement;
     std::vector<Cluster> clusters;
+    std::vector<Cluster> farClusters;  ///< Of what it shows far off, if it has that.
+    FarOff farOff;
   };
 
   bool Holds(const Stage::Item& item) const;
-  void Add(const Stage::Item& item, std::vector<Geometry::PackedVertex>& vertices);
+  void Add(const Stage::Item& item, const Geometry& geometry, std::vector<Geometry::PackedVertex>& vertices,
+           std::vector<Cluster>& clusters);
   void ListFacing(const Cluster& cluster, Vec3 eye);
 
   std::unordered_map<const void*, Member> members_;  ///< By the renderer's address, which is never followed.

@@ -32,8 +32,9 @@ WallOcclusion::WallOcclusion(const Items& items) {
   }
 }
 
-void WallOcclusion::Darken(const Stage::Item& item, std::span<Geometry::PackedVertex> placed) const {
-  const std::vector<std::uint32_t> onWall = WallVertices(*item.geometry);
+void WallOcclusion::Darken(const Stage::Item& item, const Geometry& geometry,
+                           std::span<Geometry::PackedVertex> placed) const {
+  const std::vector<std::uint32_t> onWall = WallVertices(geometry);
   if (onWall.empty()) return;
   std::vector<const Occluder*> others;
   for (const Solid& solid : solids_) {

@@ -9,8 +9,9 @@ class WallOcclusion {
  public:
   explicit WallOcclusion(const Items& items);
 
-  /// `placed` are the item's vertices, in the world. Only those with a wall's pattern change.
-  void Darken(const Stage::Item& item, std::span<Geometry::PackedVertex> placed) const;
+  /// `placed` are the vertices of `geometry`, the item's own or what it shows far off, in the world. Only those with a
+  /// wall's pattern change.
+  void Darken(const Stage::Item& item, const Geometry& geometry, std::span<Geometry::PackedVertex> placed) const;
 
  private:
   struct Solid {

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-inline Detail DetailOf(Quality quality) { return quality == Quality::Fast ? Detail::Coarse : Detail::Fine; }
-
 /// Draws stages into the current target, and keeps from one to the next what has not changed.
 class WorldPainter {
  public:
