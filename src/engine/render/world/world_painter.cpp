@@ -11,7 +11,8 @@ namespace {
 
 using State = gl::State;
 
-constexpr float kRegionSpan = 28;    // Metres of a level that get shadows at one time.
+constexpr float kWholeSpan = 36;     // Metres of a level that may get shadows all at once, drawn only once.
+constexpr float kRegionSpan = 28;    // Of a larger one: what gets them at one time.
 constexpr float kRegionSlack = 5;    // How far the camera's focus may stray before they move along.
 constexpr float kRegionLead = 0.8f;  // Of the slack: how far ahead of the focus they then stand.
 constexpr float kFarthestFocus = 12;
@@ -139,10 +140,10 @@ Bounds WorldPainter::ShadowRegion(const Stage& stage, Vec3 focus) {
   for (const Stage::Item& item : stage.items) {
     // Ground without shadows of its own may reach to the horizon.
     const bool isHorizon =
-        item.bounds.Size().x > kRegionSpan && std::ranges::none_of(item.geometry->Runs(), &Geometry::Run::castsShadow);
+        item.bounds.Size().x > kWholeSpan && std::ranges::none_of(item.geometry->Runs(), &Geometry::Run::castsShadow);
     if (item.isStill && !isHorizon) level.Add(item.bounds);
   }
-  const bool fitsWhole = std::max(level.Size().x, level.Size().z) <= kRegionSpan;
+  const bool fitsWhole = std::max(level.Size().x, level.Size().z) <= kWholeSpan;
   if (!level.IsEmpty() && fitsWhole && Grown(level, kRegionSlack).Contains(focus)) return Grown(level, 0.5f);
 
   if (!regionCenter_ || glm::distance(*regionCenter_, focus) > kRegionSlack) {
