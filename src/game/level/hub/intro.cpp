@@ -14,6 +14,7 @@
 #include "game/level/level_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/player/pads/trail_manager.h"
+#include "game/progression/customization/costumes_reward.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -154,13 +155,16 @@ void LevelsManager::SpawnPets() {
 
 /// What the start of play needs, worked out while the loading screen is still up: the grown-ups' paths, the pet, and
 /// the pictures of the in-level interface, of the task's popup and of the tasks' icons, which include photographs of
-/// models.
+/// models; and those of the success panel, which would otherwise hold up the frame in which it pops in.
 void LevelsManager::PrepareStartOfPlay() const {
   NavSurface::BuildNow();
+  UIManager& ui = UIManager::Instance();
   curLevel->PaintLevelObjectivesAhead();  // First, as it shows first.
-  if (const Ref<SceneObject>& hud = UIManager::Instance().gamePlayPanel) PaintAhead(*hud);
-  if (const Ref<Picture>& nextTask = UIManager::Instance().nextTaskIcon) curLevel->PaintTaskIconsAhead(*nextTask);
+  if (ui.gamePlayPanel) PaintAhead(*ui.gamePlayPanel);
+  if (ui.nextTaskIcon) curLevel->PaintTaskIconsAhead(*ui.nextTaskIcon);
   if (_petSpawner && IsEveryNthLevel(petLevelRepeat)) _petSpawner->PrepareNextPet();
+  if (ui.successPanel) PaintAhead(*ui.successPanel);
+  if (ui.costumesReward) ui.costumesReward->PaintNextCostumeAhead();
 }
 
 void LevelsManager::SpawnTrail() {

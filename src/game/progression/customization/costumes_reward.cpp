@@ -5,6 +5,7 @@
 
 #include "engine/render/canvas/sprite.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/drawing.h"
 #include "engine/ui/visuals/label.h"
 #include "engine/ui/visuals/panel_particles.h"
 #include "engine/ui/visuals/picture.h"
@@ -102,12 +103,7 @@ void CostumesReward::UpdateCostumeFiller() {
   Userprefs::SavePrefs();
   currentSkinsLevel = levelsCounted;
   renderImage->SetActive(false);
-  currentCostume_ = nullptr;
-  for (CostumeItemData& costume : costumesData->costumes) {
-    if (costume.isAlreadyUnlocked() || costume.isShown()) continue;
-    currentCostume_ = &costume;
-    break;
-  }
+  currentCostume_ = NextCostume();
   if (!currentCostume_) {
     costumeItem->Object().SetActive(false);
     Object().SetActive(false);
@@ -131,6 +127,21 @@ void CostumesReward::UpdateCostumeFiller() {
                    currentCostume_->SaveFillProgress(newProgress);
                    if (full) OpenClaimPanel();
                  });
+}
+
+void CostumesReward::PaintNextCostumeAhead() {
+  if (!shownLoaded_) LoadShownStates();
+  const CostumeItemData* next = NextCostume();
+  if (!next) return;
+  PaintAhead(*costumeItem, next->costume);
+  PaintAhead(*filler, next->filler);
+}
+
+CostumeItemData* CostumesReward::NextCostume() const {
+  for (CostumeItemData& costume : costumesData->costumes) {
+    if (!costume.isAlreadyUnlocked() && !costume.isShown()) return &costume;
+  }
+  return nullptr;
 }
 
 void CostumesReward::ShowProgress(float fill) { progressText->text = Percent(fill); }

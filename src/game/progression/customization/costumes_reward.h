@@ -77,6 +77,8 @@ class CostumesReward : public Component {
 
   /// One more level won: moves the bar on, and offers the costume when it is full.
   void UpdateCostumeFiller();
+  /// Has the pictures of the costume that the bar will move towards painted ahead.
+  void PaintNextCostumeAhead();
   void OnClickFreeClaimBtn();
   void OnClickWatchAd();
   void OnClickLoseIt();
@@ -88,6 +90,8 @@ class CostumesReward : public Component {
   void OnStart() override;
 
   void LoadShownStates();
+  /// The first that is neither won nor offered yet.
+  CostumeItemData* NextCostume() const;
   void OpenClaimPanel();
   void Claim(bool byVideo);
   void ShowProgress(float fill);
