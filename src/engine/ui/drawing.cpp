@@ -26,6 +26,8 @@ using Moment = std::chrono::steady_clock::time_point;
 struct PaintingAhead {
   Ref<Picture> picture;
   Ref<Sprite> sprite;
+
+  bool operator==(const PaintingAhead&) const = default;
 };
 
 PerRun<std::deque<PaintingAhead>> paintingAhead;
@@ -146,11 +148,17 @@ void DrawInWorld(const View& view) {
 
 void PaintAhead(SceneObject& root) {
   for (const Ref<Picture>& picture : root.GetComponentsInChildren<Picture>(Include::Hidden)) {
-    paintingAhead->push_back({picture, nullptr});
+    PaintAhead(*picture, nullptr);
   }
 }
 
-void PaintAhead(Picture& shownBy, Ref<Sprite> sprite) { paintingAhead->push_back({&shownBy, sprite}); }
+void PaintAhead(Picture& shownBy, Ref<Sprite> sprite) {
+  // Where nothing is drawn nothing is painted, and the list would grow with every level: it keeps no picture that has
+  // gone, and none twice.
+  std::erase_if(*paintingAhead, [](const PaintingAhead& queued) { return !queued.picture; });
+  const PaintingAhead ahead{&shownBy, std::move(sprite)};
+  if (std::ranges::find(*paintingAhead, ahead) == paintingAhead->end()) paintingAhead->push_back(ahead);
+}
 
 bool IsPaintingAhead() { return paintingAhead.Exists() && !paintingAhead->empty(); }
 
