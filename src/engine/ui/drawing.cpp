@@ -156,7 +156,7 @@ void PaintAhead(Picture& shownBy, Ref<Sprite> sprite) {
   // Where nothing is drawn nothing is painted, and the list would grow with every level: it keeps no picture that has
   // gone, and none twice.
   std::erase_if(*paintingAhead, [](const PaintingAhead& queued) { return !queued.picture; });
-  const PaintingAhead ahead{&shownBy, std::move(sprite)};
+  const PaintingAhead ahead{&shownBy, sprite};
   if (std::ranges::find(*paintingAhead, ahead) == paintingAhead->end()) paintingAhead->push_back(ahead);
 }
 
