@@ -5,18 +5,20 @@
 namespace engine {
 namespace {
 
-/// Swings `joint` so that `child` lies towards `point`.
-void Aim(Transform& joint, const Transform& child, Vec3 point) {
-  const Vec3 from = Normalized(child.Position() - joint.Position()), to = Normalized(point - joint.Position());
-  if (from != Vec3(0) && to != Vec3(0)) joint.SetRotation(Quat(from, to) * joint.Rotation());
+/// The turn that swings the direction of `from` onto that of `to`, both seen from one point; none if either is nil.
+Quat Swing(Vec3 from, Vec3 to) {
+  from = Normalized(from);
+  to = Normalized(to);
+  return from != Vec3(0) && to != Vec3(0) ? Quat(from, to) : Quat();
 }
 
 }  // namespace
 
+// The joints are turned in world space and worked out here, so that nothing below them is recomputed on the way.
 void BendLimb(Transform& upper, Transform& middle, const Transform& end, Vec3 goal, Vec3 bendTowards, float amount) {
-  const Vec3 start = upper.Position(), along = Normalized(goal - start);
-  const float first = glm::distance(start, middle.Position()),
-              second = glm::distance(middle.Position(), end.Position());
+  const Vec3 start = upper.Position(), knee = middle.Position(), tip = end.Position();
+  const Vec3 along = Normalized(goal - start);
+  const float first = glm::distance(start, knee), second = glm::distance(knee, tip);
   if (along == Vec3(0) || first <= 0 || second <= 0) return;
 
   const float span = std::min(glm::distance(start, goal), first + second);
@@ -24,8 +26,13 @@ void BendLimb(Transform& upper, Transform& middle, const Transform& end, Vec3 go
   const Vec3 aside = Normalized(ProjectOnPlane(bendTowards, along)) * std::sqrt(first * first - ahead * ahead);
 
   const Quat upperBefore = upper.LocalRotation(), middleBefore = middle.LocalRotation();
-  Aim(upper, middle, start + along * ahead + aside);
-  Aim(middle, end, goal);
+  const Quat upperSwing = Swing(knee - start, start + along * ahead + aside - start);
+  const Quat upperTurned = upperSwing * upper.Rotation();
+  const Vec3 kneeTurned = start + upperSwing * (knee - start), tipTurned = start + upperSwing * (tip - start);
+  const Quat middleTurned = Swing(tipTurned - kneeTurned, goal - kneeTurned) * upperSwing * middle.Rotation();
+
+  upper.SetRotation(upperTurned);
+  middle.SetLocalRotation(glm::conjugate(upperTurned) * middleTurned);
   if (amount >= 1) return;
   upper.SetLocalRotation(Slerp(upperBefore, upper.LocalRotation(), amount));
   middle.SetLocalRotation(Slerp(middleBefore, middle.LocalRotation(), amount));

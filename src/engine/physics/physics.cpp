@@ -134,7 +134,17 @@ bool RayFan::Span::Meets(const Span& other) const {
   return away + other.from <= to && away + other.to >= from;
 }
 
+struct RayFan::Candidate {
+  const simulation::Shape* shape;
+  Bounds bounds;
+  Span span;
+  simulation::RaysFrom rays;
+};
+
 RayFan::RayFan(Vec3 origin, float reach, QueryFilter filter) : RayFan(origin, reach, filter, kForward, 180) {}
+RayFan::RayFan(RayFan&&) noexcept = default;
+RayFan& RayFan::operator=(RayFan&&) noexcept = default;
+RayFan::~RayFan() = default;
 
 RayFan::RayFan(Vec3 origin, float reach, QueryFilter filter, Vec3 facing, float halfAngle)
     : origin_(origin), reach_(reach), filter_(filter) {
@@ -162,21 +172,18 @@ void RayFan::Gather(const Bounds& around) {
   if (!IsFinite(origin_) || !(reach_ > 0) || reach_ > Physics::kFar) return;
   WorldForQueries().Tree().Within(around, [&](simulation::Shape& shape) {
     if (!Passes(shape, filter_)) return;
-    const Candidate candidate = CandidateFrom(shape, origin_);
-    if (wedge_.Meets(candidate.span)) candidates_.push_back(candidate);
+    const Bounds bounds = simulation::Grown(shape.bounds, 0.001f);
+    const Span span = SpanOf(bounds, origin_);
+    if (wedge_.Meets(span)) candidates_.push_back({&shape, bounds, span, {origin_, shape}});
   });
 }
 
-RayFan::Candidate RayFan::CandidateFrom(const simulation::Shape& shape, Vec3 origin) {
-  Candidate candidate{&shape, simulation::Grown(shape.bounds, 0.001f), {}};
-  const Vec2 low = Vec2(candidate.bounds.min.x, candidate.bounds.min.z) - Vec2(origin.x, origin.z);
-  const Vec2 high = Vec2(candidate.bounds.max.x, candidate.bounds.max.z) - Vec2(origin.x, origin.z);
-  if (low.x <= 0 && high.x >= 0 && low.y <= 0 && high.y >= 0)
-    return candidate;  // Above or below it, any turn may meet it.
+RayFan::Span RayFan::SpanOf(const Bounds& bounds, Vec3 origin) {
+  const Vec2 low = Vec2(bounds.min.x, bounds.min.z) - Vec2(origin.x, origin.z);
+  const Vec2 high = Vec2(bounds.max.x, bounds.max.z) - Vec2(origin.x, origin.z);
+  if (low.x <= 0 && high.x >= 0 && low.y <= 0 && high.y >= 0) return {};  // Above or below it, any turn may meet it.
   const Vec2 middle = (low + high) / 2.0f;
-  Span& span = candidate.span;
-  span.middle = TurnOf(middle.x, middle.y);
-  span.from = span.to = 0;
+  Span span{TurnOf(middle.x, middle.y), 0, 0};
   for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
     const float away = TurnsAway(TurnOf(corner.x, corner.y), span.middle);
     span.from = std::min(span.from, away);
@@ -184,7 +191,7 @@ RayFan::Candidate RayFan::CandidateFrom(const simulation::Shape& shape, Vec3 ori
   }
   span.from -= kTurnMargin;
   span.to += kTurnMargin;
-  return candidate;
+  return span;
 }
 
 std::optional<RayHit> RayFan::Raycast(Vec3 direction, float maxDistance) const {
@@ -199,11 +206,11 @@ std::optional<RayHit> RayFan::Raycast(Vec3 direction, float maxDistance) const {
   std::optional<simulation::Impact> nearest;
   const simulation::Shape* nearestShape = nullptr;
   const Vec3 inverse = 1.0f / travel;
-  for (const auto& [shape, bounds, span] : candidates_) {
+  for (const auto& [shape, bounds, span, rays] : candidates_) {
     // The shapes come in the order of their ids, as the tree gives them to a single ray, so ties go the same way.
     if (!upright && !span.Holds(turn)) continue;
     if (!Crosses(bounds, origin_, travel, inverse)) continue;
-    const auto impact = simulation::CastSphere(origin_, 0, travel, *shape);
+    const auto impact = rays.Cast(travel);
     if (impact && (!nearest || impact->share < nearest->share)) {
       nearest = impact;
       nearestShape = shape;

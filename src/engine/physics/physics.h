@@ -64,6 +64,9 @@ class RayFan {
   /// Looks up only what lies within `halfAngle` degrees either side of `facing`, seen from above. A ray outside
   /// that wedge still finds what Physics::Raycast would, at the cost of a ray alone.
   RayFan(Vec3 origin, float reach, QueryFilter filter, Vec3 facing, float halfAngle);
+  RayFan(RayFan&&) noexcept;
+  RayFan& operator=(RayFan&&) noexcept;
+  ~RayFan();
 
   std::optional<RayHit> Raycast(Vec3 direction, float maxDistance) const;
 
@@ -78,12 +81,9 @@ class RayFan {
     bool Meets(const Span& other) const;
   };
   /// A shape within reach, and its bounds grown a little to be sure of any hit on the shape itself.
-  struct Candidate {
-    const simulation::Shape* shape;
-    Bounds bounds;
-    Span span;
-  };
-  static Candidate CandidateFrom(const simulation::Shape& shape, Vec3 origin);
+  struct Candidate;
+  /// The turns round `origin` in which a ray may meet the bounds.
+  static Span SpanOf(const Bounds& bounds, Vec3 origin);
   void Gather(const Bounds& around);
 
   Vec3 origin_;

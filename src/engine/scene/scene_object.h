@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/layers.h"
@@ -120,11 +122,21 @@ class SceneObject final : public Transform {
   friend class Component;
   friend class SceneManager;
 
+  /// A class that nothing derives from is told by its type alone, which is far cheaper than a cast.
+  template <class T>
+  static T* As(Component& component) {
+    if constexpr (std::is_final_v<T>) {
+      return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(&component);
+    }
+  }
+
   template <class T>
   Ref<T> First(Reach reach, Include include) const {
     Ref<T> found;
     FindComponent(reach, include, [&](auto& component) {
-      found = {dynamic_cast<T*>(&component), component.Life()};
+      found = {As<T>(component), component.Life()};
       return static_cast<bool>(found);
     });
     return found;
@@ -134,7 +146,7 @@ class SceneObject final : public Transform {
   std::vector<Ref<T>> All(Reach reach, Include include) const {
     std::vector<Ref<T>> found;
     FindComponent(reach, include, [&](auto& component) {
-      if (T* match = dynamic_cast<T*>(&component)) found.emplace_back(match, component.Life());
+      if (T* match = As<T>(component)) found.emplace_back(match, component.Life());
       return false;
     });
     return found;

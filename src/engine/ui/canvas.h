@@ -9,7 +9,7 @@ struct View;
 
 /// The root of an interface. On the screen it spans all of it, wherever its parents are. In the world it has the size
 /// of its Rect and the place and scale of its object, and takes no touches. One inside another only sets a sort order.
-class Canvas : public Element {
+class Canvas final : public Element {
  public:
   enum class Space { Screen, World };
 

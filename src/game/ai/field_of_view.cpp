@@ -24,24 +24,34 @@ const Registered<FieldOfView> registered;
 /// `corners` begin with the tip.
 void FillFan(Mesh& mesh, const std::vector<Vec3>& corners) {
   mesh.vertices.clear();
-  mesh.indices.clear();
-  for (const Vec3& corner : corners) mesh.vertices.push_back({.position = corner});
-  for (std::uint32_t i = 1; i + 1 < corners.size(); ++i) mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
+  mesh.vertices.resize(corners.size());
+  for (std::size_t i = 0; i < corners.size(); ++i) mesh.vertices[i].position = corners[i];
+  mesh.indices.resize(corners.size() < 3 ? 0 : 3 * (corners.size() - 2));
+  for (std::uint32_t i = 1; i + 1 < corners.size(); ++i) {
+    std::uint32_t* triangle = &mesh.indices[3 * (i - 1)];
+    triangle[0] = 0;
+    triangle[1] = i;
+    triangle[2] = i + 1;
+  }
 }
 
 /// A strip along each side, overlapping the next to close the corners.
 void FillBorder(Mesh& mesh, const std::vector<Vec3>& corners) {
   mesh.vertices.clear();
-  mesh.indices.clear();
+  mesh.vertices.resize(4 * corners.size());
+  mesh.indices.resize(6 * corners.size());
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vec3 from = corners[i], to = corners[(i + 1) % corners.size()];
     const Vec3 along = Normalized(to - from) * (kRimWidth / 2), across = glm::cross(kUp, along);
-    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (const Vec3& end : {from - along * 0.6f, to + along * 0.6f}) {
-      mesh.vertices.push_back({.position = end - across});
-      mesh.vertices.push_back({.position = end + across});
-    }
-    for (const std::uint32_t corner : {0, 2, 1, 1, 2, 3}) mesh.indices.push_back(first + corner);
+    const Vec3 start = from - along * 0.6f, end = to + along * 0.6f;
+    Vertex* vertex = &mesh.vertices[4 * i];
+    vertex[0].position = start - across;
+    vertex[1].position = start + across;
+    vertex[2].position = end - across;
+    vertex[3].position = end + across;
+    const auto first = static_cast<std::uint32_t>(4 * i);
+    std::uint32_t* index = &mesh.indices[6 * i];
+    for (const std::uint32_t corner : {0, 2, 1, 1, 2, 3}) *index++ = first + corner;
   }
 }
 
@@ -160,6 +170,7 @@ std::vector<Vec3> FieldOfView::Outline() const {
   const int stepCount = std::max(1L, std::lrint(angle * meshResolution));
   const float leftEdge = YawOf(Object().Forward()) - angle / 2;
   std::vector<Vec3> points{Object().Position()};
+  points.reserve(stepCount + 8);
   const RayFan fan = Fan();
   ViewCastInfo previous;
   for (int i = 0; i <= stepCount; ++i) {

@@ -39,10 +39,9 @@ std::optional<Impact> CastAtShape(const Piece& moving, const Bounds& bounds, Vec
   return first;
 }
 
-/// Nearly every ray of a vision cone comes here or to RayAtRound, so they are worked out directly.
-std::optional<Impact> RayAtBox(Vec3 origin, Vec3 travel, const Shape& box) {
-  const Vec3 from = box.pose.ToLocal(origin);
-  const Vec3 along = glm::conjugate(box.pose.rotation) * travel;
+/// Nearly every ray of a vision cone comes here or to RayAtRound, so they are worked out directly. `from` and `along`
+/// are the ray's start and travel in the box's own space.
+std::optional<Impact> RayAtBox(Vec3 origin, Vec3 travel, const Shape& box, Vec3 from, Vec3 along) {
   float enter = 0;
   float leave = 1;
   Vec3 normal(0);
@@ -92,9 +91,7 @@ std::optional<float> RayAtBall(Vec3 from, Vec3 along, float radius) {
 }
 
 /// The same for a ball or a capsule, whose core runs from -reach to reach, from a point outside it.
-std::optional<Impact> RayAtRound(Vec3 origin, Vec3 travel, const Shape& round) {
-  const Vec3 from = round.pose.ToLocal(origin);
-  const Vec3 along = glm::conjugate(round.pose.rotation) * travel;
+std::optional<Impact> RayAtRound(Vec3 origin, Vec3 travel, const Shape& round, Vec3 from, Vec3 along) {
   const Vec3 core = 2.0f * round.form.reach;
   const float radius = round.form.radius;
   std::optional<float> first;
@@ -134,12 +131,33 @@ std::optional<Impact> CastShape(const Shape& moving, Vec3 start, Vec3 travel, co
 }
 
 std::optional<Impact> CastSphere(Vec3 origin, float radius, Vec3 travel, const Shape& still) {
-  if (radius == 0 && still.form.kind == Form::Kind::Box) return RayAtBox(origin, travel, still);
-  if (radius == 0 && still.form.kind == Form::Kind::Mesh) return RayAtMesh(origin, travel, still);
+  if (radius == 0) return RaysFrom(origin, still).Cast(travel);
   if (still.form.kind == Form::Kind::Round && ReachesSphere(still, origin, radius)) return std::nullopt;
-  if (radius == 0 && still.form.kind == Form::Kind::Round) return RayAtRound(origin, travel, still);
   const btSphereShape sphere(radius);
   return CastAtShape(PieceAt(sphere, origin), Bounds::Around(origin, Vec3(2 * radius)), travel, still);
+}
+
+RaysFrom::RaysFrom(Vec3 origin, const Shape& shape)
+    : origin_(origin),
+      shape_(&shape),
+      from_(shape.pose.ToLocal(origin)),
+      toLocal_(glm::mat3_cast(glm::conjugate(shape.pose.rotation))),
+      startsInside_(shape.form.kind == Form::Kind::Round && ReachesSphere(shape, origin, 0)) {}
+
+std::optional<Impact> RaysFrom::Cast(Vec3 travel) const {
+  switch (shape_->form.kind) {
+    case Form::Kind::Box:
+      return RayAtBox(origin_, travel, *shape_, from_, toLocal_ * travel);
+    case Form::Kind::Round:
+      if (startsInside_) return std::nullopt;
+      return RayAtRound(origin_, travel, *shape_, from_, toLocal_ * travel);
+    case Form::Kind::Mesh:
+      return RayAtMesh(origin_, travel, *shape_);
+    case Form::Kind::Hull:
+      break;
+  }
+  const btSphereShape point(0);
+  return CastAtShape(PieceAt(point, origin_), Bounds::Around(origin_, Vec3(0)), travel, *shape_);
 }
 
 }  // namespace engine::simulation

@@ -135,13 +135,22 @@ bool Rect::Seat(const Component& layout, const Area& slot) {
   return true;
 }
 
+// Everything above, up to the highest canvas, is placed first, from the top down.
 Area Rect::Refresh() {
-  Area parentArea;
-  if (const Ref<SceneObject> parent = Object().Parent(); parent && parent->GetComponentInParent<Canvas>()) {
-    parentArea = Of(*parent).LocalArea();
+  const SceneObject* highestCanvas = nullptr;
+  for (Ref<SceneObject> object = Object().Parent(); object; object = object->Parent()) {
+    if (object->GetComponent<Canvas>()) highestCanvas = object.Get();
   }
+  const Area parentArea = highestCanvas ? PlaceDownTo(*Object().Parent(), *highestCanvas) : Area{};
   Place(parentArea);
   return parentArea;
+}
+
+Area Rect::PlaceDownTo(SceneObject& object, const SceneObject& top) {
+  const Area parentArea = &object == &top ? Area{} : PlaceDownTo(*object.Parent(), top);
+  Rect& rect = Of(object);
+  rect.Place(parentArea);
+  return rect.area_;
 }
 
 bool Rect::Place(const Area& parent) {

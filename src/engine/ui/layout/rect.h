@@ -71,6 +71,8 @@ class Rect final : public Component {
 
   /// Brings it and its parents up to date, and gives the area of its parent.
   Area Refresh();
+  /// Places `object` and what lies between it and `top` above it, from the top down, and gives its area.
+  static Area PlaceDownTo(SceneObject& object, const SceneObject& top);
 
   /// These tell whether a size has changed.
   bool Place(const Area& parent);
