@@ -68,6 +68,34 @@ TEST_F(Queries, ARayFindsTheSideAndTheEndsOfACapsuleLyingAcrossIt) {
   EXPECT_NEAR(Physics::Raycast({{-5, 0.3f, 5}, kRight}).value().distance, 4.6f, 0.002f) << "along its core";
 }
 
+TEST_F(Queries, ABallStopsWhereItsCentreIsBothRadiiFromTheCoreOfABallOrCapsule) {
+  // Each lies 5 m ahead of its own lane; the ball, of radius 0.25, starts `from` across the lane.
+  const struct {
+    const char* collider;
+    Vec3 from;
+    float distance;
+    Vec3 normal;
+  } cases[] = {
+      {"SphereCollider: {radius: 1}", {-0.6f, 0, 0}, 3.90341f, {-0.48f, 0, -0.87727f}},
+      {"CapsuleCollider: {direction: X, height: 3, radius: 0.5}", {0, 0, 0}, 4.25f, -kForward},
+      {"CapsuleCollider: {direction: X, height: 3, radius: 0.5}", {1.3f, 0, 0}, 4.31261f, {0.4f, 0, -0.91652f}},
+      {"CapsuleCollider: {height: 2, radius: 0.5}", {0, 0.2f, 0}, 4.25f, -kForward},
+      {"CapsuleCollider: {height: 2, radius: 0.5}", {0, 1, 0}, 4.44098f, {0, 0.66667f, -0.74536f}},
+  };
+  float x = 0;
+  for (const auto& [collider, from, distance, normal] : cases) {
+    SCOPED_TRACE(collider);
+    const Vec3 lane(x += 10, 0, 0);
+    Spawn(fmt::format("{{at: [{}, 0, 5], {}}}", lane.x, collider));
+    Physics::SyncTransforms();
+    const RayHit hit = Physics::SphereCast({lane + from, kForward}, 0.25f, 10).value();
+    // A cast stops within half a millimetre.
+    EXPECT_NEAR(hit.distance, distance, 5e-4f);
+    EXPECT_THAT(hit.normal, IsNear(normal, 5e-4f));
+    EXPECT_THAT(hit.point, IsNear(lane + from + kForward * distance - normal * 0.25f, 5e-4f));
+  }
+}
+
 TEST_F(Queries, FiltersChooseAmongHitsThatComeNearestFirst) {
   const Ref<SceneObject> row = Spawn(R"(
 children:

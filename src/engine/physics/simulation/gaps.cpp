@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
@@ -18,6 +19,9 @@ constexpr float kCornerRange = 0.04f;
 
 /// Places that are nearer to each other than this count as one.
 constexpr float kSamePlace = 0.02f;
+
+/// Cores of balls or capsules nearer than this are taken to cross.
+constexpr float kCoresCross = 1e-5f;
 
 /// The gap to a box, where the nearest place plainly lies over one of its faces. That is most gaps, and worked out
 /// directly they are exact: measured, a large floor would come out tilted and uneven.
@@ -37,6 +41,64 @@ std::optional<Gap> GapToFace(const Piece& first, const Piece& box) {
     return Gap{FromBullet(lowest - normal * height), FromBullet(normal), height - first.shape.getMargin()};
   }
   return std::nullopt;
+}
+
+/// The core of a ball or a capsule: the segment that its surface keeps `radius` from. Nothing for other shapes.
+struct Core {
+  Vec3 from, to;
+  float radius;
+};
+
+std::optional<Core> CoreOf(const Piece& piece) {
+  if (piece.shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    const Vec3 centre = FromBullet(piece.transform.getOrigin());
+    return Core{centre, centre, static_cast<const btSphereShape&>(piece.shape).getRadius()};
+  }
+  if (piece.shape.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return std::nullopt;
+  const auto& capsule = static_cast<const btCapsuleShape&>(piece.shape);
+  btVector3 half(0, 0, 0);
+  half[capsule.getUpAxis()] = capsule.getHalfHeight();
+  return Core{FromBullet(piece.transform(-half)), FromBullet(piece.transform(half)), capsule.getRadius()};
+}
+
+/// The nearest points of two segments, the first on the first.
+std::pair<Vec3, Vec3> NearestPoints(const Core& first, const Core& second) {
+  constexpr float kPoint = 1e-12f;
+  const Vec3 along = first.to - first.from, otherAlong = second.to - second.from, apart = first.from - second.from;
+  const float length = glm::dot(along, along), otherLength = glm::dot(otherAlong, otherAlong);
+  const float otherApart = glm::dot(otherAlong, apart);
+  float share = 0;
+  float otherShare = 0;
+  if (length <= kPoint) {
+    otherShare = otherLength <= kPoint ? 0 : Clamp01(otherApart / otherLength);
+  } else if (const float ownApart = glm::dot(along, apart); otherLength <= kPoint) {
+    share = Clamp01(-ownApart / length);
+  } else {
+    const float across = glm::dot(along, otherAlong);
+    const float denominator = length * otherLength - across * across;
+    share = denominator > 0 ? Clamp01((across * otherApart - ownApart * otherLength) / denominator) : 0;
+    otherShare = (across * share + otherApart) / otherLength;
+    if (otherShare < 0) {
+      otherShare = 0;
+      share = Clamp01(-ownApart / length);
+    } else if (otherShare > 1) {
+      otherShare = 1;
+      share = Clamp01((across - ownApart) / length);
+    }
+  }
+  return {first.from + along * share, second.from + otherAlong * otherShare};
+}
+
+/// Between two balls or capsules the gap is that of their cores, less both radii: exact, and far quicker than
+/// measuring. Nothing where the cores cross, as the way out is then not plain.
+std::optional<Gap> GapBetweenRounds(const Piece& first, const Piece& second) {
+  const std::optional<Core> core = CoreOf(first), otherCore = CoreOf(second);
+  if (!core || !otherCore) return std::nullopt;
+  const auto [nearest, otherNearest] = NearestPoints(*core, *otherCore);
+  const float distance = glm::distance(nearest, otherNearest);
+  if (!(distance > kCoresCross)) return std::nullopt;
+  const Vec3 normal = (nearest - otherNearest) / distance;
+  return Gap{otherNearest + normal * otherCore->radius, normal, distance - core->radius - otherCore->radius};
 }
 
 std::optional<Gap> MeasureGap(const Piece& first, const Piece& second) {
@@ -105,7 +167,8 @@ void ForEachGap(const Piece& piece, const Bounds& bounds, const Shape& shape, fl
 }  // namespace
 
 std::optional<Gap> GapBetween(const Piece& first, const Piece& second, float within) {
-  std::optional<Gap> gap = second.shape.getShapeType() == BOX_SHAPE_PROXYTYPE ? GapToFace(first, second) : std::nullopt;
+  std::optional<Gap> gap =
+      second.shape.getShapeType() == BOX_SHAPE_PROXYTYPE ? GapToFace(first, second) : GapBetweenRounds(first, second);
   if (!gap) gap = MeasureGap(first, second);
   return gap && IsFinite(gap->point + gap->normal + gap->width) && gap->width <= within ? gap : std::nullopt;
 }
