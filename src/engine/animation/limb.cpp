@@ -15,11 +15,11 @@ Quat Swing(Vec3 from, Vec3 to) {
 }  // namespace
 
 // The joints are turned in world space and worked out here, so that nothing below them is recomputed on the way.
-void BendLimb(Transform& upper, Transform& middle, const Transform& end, Vec3 goal, Vec3 bendTowards, float amount) {
+Quat BendLimb(Transform& upper, Transform& middle, const Transform& end, Vec3 goal, Vec3 bendTowards, float amount) {
   const Vec3 start = upper.Position(), knee = middle.Position(), tip = end.Position();
   const Vec3 along = Normalized(goal - start);
   const float first = glm::distance(start, knee), second = glm::distance(knee, tip);
-  if (along == Vec3(0) || first <= 0 || second <= 0) return;
+  if (along == Vec3(0) || first <= 0 || second <= 0) return middle.Rotation();
 
   const float span = std::min(glm::distance(start, goal), first + second);
   const float ahead = std::clamp((span * span + first * first - second * second) / (2 * span), -first, first);
@@ -31,11 +31,11 @@ void BendLimb(Transform& upper, Transform& middle, const Transform& end, Vec3 go
   const Vec3 kneeTurned = start + upperSwing * (knee - start), tipTurned = start + upperSwing * (tip - start);
   const Quat middleTurned = Swing(tipTurned - kneeTurned, goal - kneeTurned) * upperSwing * middle.Rotation();
 
-  upper.SetRotation(upperTurned);
-  middle.SetLocalRotation(glm::conjugate(upperTurned) * middleTurned);
-  if (amount >= 1) return;
-  upper.SetLocalRotation(Slerp(upperBefore, upper.LocalRotation(), amount));
-  middle.SetLocalRotation(Slerp(middleBefore, middle.LocalRotation(), amount));
+  const Quat above = upper.Rotation() * glm::conjugate(upperBefore);
+  const Quat upperLocal = glm::conjugate(above) * upperTurned, middleLocal = glm::conjugate(upperTurned) * middleTurned;
+  upper.SetLocalRotation(amount >= 1 ? upperLocal : Slerp(upperBefore, upperLocal, amount));
+  middle.SetLocalRotation(amount >= 1 ? middleLocal : Slerp(middleBefore, middleLocal, amount));
+  return above * upper.LocalRotation() * middle.LocalRotation();
 }
 
 }  // namespace engine

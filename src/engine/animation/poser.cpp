@@ -154,8 +154,9 @@ void Poser::ShowReach(const Binding& binding) {
   const bool isFoot = end.name.starts_with("Foot");
   const Vec3 bendTowards = isFoot ? kForward : Vec3(std::copysign(0.7f, binding.restValue.x), -0.5f, -0.7f);
   const Quat level = root_.Rotation() * end.LocalRotation();
-  BendLimb(*upper, *middle, end, goal, chest.TransformDirection(bendTowards), firmness);
-  if (isFoot) end.SetRotation(Slerp(end.Rotation(), level, firmness));
+  const Quat middleRotation = BendLimb(*upper, *middle, end, goal, chest.TransformDirection(bendTowards), firmness);
+  if (isFoot)
+    end.SetLocalRotation(glm::conjugate(middleRotation) * Slerp(middleRotation * end.LocalRotation(), level, firmness));
   if (!holds) return;
   for (const auto& held : end.OwnedChildren()) {
     if (!held->IsActiveSelf()) continue;
