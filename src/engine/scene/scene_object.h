@@ -122,9 +122,10 @@ class SceneObject final : public Transform {
   friend class Component;
   friend class SceneManager;
 
-  /// A class that nothing derives from is told by its type alone, which is far cheaper than a cast.
+  /// A class that nothing derives from is told by its type alone, which is far cheaper than a cast. `component` is a
+  /// Component, which is not yet complete here.
   template <class T>
-  static T* As(Component& component) {
+  static T* As(auto& component) {
     if constexpr (std::is_final_v<T>) {
       return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
     } else {

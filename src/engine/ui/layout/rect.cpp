@@ -141,7 +141,7 @@ Area Rect::Refresh() {
   for (Ref<SceneObject> object = Object().Parent(); object; object = object->Parent()) {
     if (object->GetComponent<Canvas>()) highestCanvas = object.Get();
   }
-  const Area parentArea = highestCanvas ? PlaceDownTo(*Object().Parent(), *highestCanvas) : Area{};
+  Area parentArea = highestCanvas ? PlaceDownTo(*Object().Parent(), *highestCanvas) : Area{};
   Place(parentArea);
   return parentArea;
 }
