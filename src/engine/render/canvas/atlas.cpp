@@ -2,34 +2,49 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include <glm/gtc/type_precision.hpp>
 
+#include "engine/base/clock.h"
+
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 2032;  ///< Rows of a power of two would all share the same lines of a CPU's cache.
-/// Pages after the first are this high, or as high as a picture that does not fit: what comes once the first page is
-/// full is mostly small, and a page costs its whole size in memory however little of it is used.
+constexpr int kPageWidth = 2032;  ///< Rows of a power of two would all share the same lines of a CPU's cache.
+/// A page costs its whole size in memory however little of it is used, and what comes once the first page is full is
+/// mostly small.
+constexpr int kFirstPageHeight = 1024;
 constexpr int kLaterPageHeight = 256;
-constexpr long kMaxTexels = 4L * kPageSize * kPageSize;
+/// A picture higher than a later page has a page of its own: large pictures would leave gaps round them, and those
+/// that a closed panel or loading screen leaves can go.
+constexpr int kLargestShared = kLaterPageHeight;
+constexpr double kForgetAfter = 2;  ///< Seconds undrawn, for a large picture.
+constexpr long kMaxTexels = 4L * kPageWidth * kPageWidth;
 
 }  // namespace
 
-const Patch& Atlas::Find(const Key& key, const std::function<Bitmap()>& paint) {
-  const auto known = patches_.find(key);
-  return known != patches_.end() ? known->second : patches_[key] = Add(paint());
+const Patch& Atlas::Find(const Key& key, const std::function<Bitmap()>& paint, Use use) {
+  auto known = entries_.find(key);
+  if (known == entries_.end()) {
+    Entry entry;
+    entry.patch = Add(paint(), entry.page);
+    known = entries_.emplace(key, entry).first;
+  }
+  if (known->second.page) Stamp(*known->second.page, use);
+  return known->second.patch;
 }
 
-const Patch* Atlas::Nearest(const Key& key, std::size_t varying) const {
+const Patch* Atlas::Nearest(const Key& key, std::size_t varying) {
   Key first = key;
   std::fill(first.begin() + varying, first.end(), 0);
-  const Patch* nearest = nullptr;
+  Entry* nearest = nullptr;
   double shortest = 0;
-  for (auto it = patches_.lower_bound(first);
-       it != patches_.end() && std::equal(key.begin(), key.begin() + varying, it->first.begin()); ++it) {
-    if (!it->second.texture || !std::equal(key.begin() + varying + 1, key.end(), it->first.begin() + varying + 1)) {
+  for (auto it = entries_.lower_bound(first);
+       it != entries_.end() && std::equal(key.begin(), key.begin() + varying, it->first.begin()); ++it) {
+    if (!it->second.patch.texture ||
+        !std::equal(key.begin() + varying + 1, key.end(), it->first.begin() + varying + 1)) {
       continue;
     }
     // Shrinking a picture loses less than blowing one up.
@@ -41,20 +56,43 @@ const Patch* Atlas::Nearest(const Key& key, std::size_t varying) const {
       shortest = distance;
     }
   }
-  return nearest;
+  if (!nearest) return nullptr;
+  Stamp(*nearest->page, Use::Now);
+  return &nearest->patch;
 }
 
 void Atlas::Trim() {
-  if (texels_ > kMaxTexels) *this = {};
+  if (texels_ > kMaxTexels) {
+    *this = {};
+    return;
+  }
+  for (auto page = pages_.begin(); page != pages_.end();) {
+    if (!page->single || !Clock::HasReached(page->drawnAt + kForgetAfter, TimeBase::Real)) {
+      ++page;
+      continue;
+    }
+    std::erase_if(entries_, [&](const auto& entry) { return entry.second.page == &*page; });
+    texels_ -= long{page->texture.Size().x} * page->texture.Size().y;
+    page = pages_.erase(page);
+  }
 }
 
-Patch Atlas::Add(const Bitmap& bitmap) {
-  if (bitmap.pixels.empty() || std::max(bitmap.size.x, bitmap.size.y) > kPageSize) return {};
+void Atlas::Stamp(Page& page, Use use) {
+  if (use == Use::Ahead) {
+    page.drawnAt = std::numeric_limits<double>::infinity();
+  } else {
+    page.drawnAt = Clock::RealTime();
+  }
+}
+
+Patch Atlas::Add(const Bitmap& bitmap, Page*& page) {
+  if (bitmap.pixels.empty() || std::max(bitmap.size.x, bitmap.size.y) > kPageWidth) return {};
   std::vector<glm::u8vec4> bytes;
   bytes.reserve(bitmap.pixels.size());
   for (const Vec4& pixel : bitmap.pixels) bytes.emplace_back(glm::min(pixel, 1.0f) * 255.0f + 0.5f);
 
-  const auto [page, corner] = Place(bitmap.size);
+  glm::ivec2 corner;
+  std::tie(page, corner) = Place(bitmap.size);
   page->room.Take(corner, bitmap.size);
   page->texture.Update({corner.x, corner.y, bitmap.size.x, bitmap.size.y}, bytes.data());
 
@@ -67,12 +105,18 @@ Patch Atlas::Add(const Bitmap& bitmap) {
 }
 
 std::pair<Atlas::Page*, glm::ivec2> Atlas::Place(glm::ivec2 size) {
-  for (Page& page : pages_) {
-    if (const std::optional<glm::ivec2> corner = page.room.Fit(size)) return {&page, *corner};
+  const bool single = size.y > kLargestShared;
+  if (!single) {
+    for (Page& page : pages_) {
+      if (page.single) continue;
+      if (const std::optional<glm::ivec2> corner = page.room.Fit(size)) return {&page, *corner};
+    }
   }
-  const glm::ivec2 pageSize(kPageSize, pages_.empty() ? kPageSize : std::max(kLaterPageHeight, size.y));
+  const bool first = std::ranges::none_of(pages_, [](const Page& page) { return !page.single; });
+  const glm::ivec2 pageSize = single ? size : glm::ivec2(kPageWidth, first ? kFirstPageHeight : kLaterPageHeight);
   texels_ += long{pageSize.x} * pageSize.y;
-  return {&pages_.emplace_back(Page{{pageSize, gl::Texture::Format::Rgba}, Skyline(pageSize)}), {0, 0}};
+  Page& page = pages_.emplace_back(Page{{pageSize, gl::Texture::Format::Rgba}, Skyline(pageSize), single});
+  return {&page, {0, 0}};
 }
 
 }  // namespace engine

@@ -140,11 +140,11 @@ void Painter::DrawSprite(const Sprite* sprite, const Area& area, const SpriteSty
 void Painter::PaintAhead(const Sprite& sprite, const Area& area, SpriteStyle::Fit fit) {
   if (area.IsEmpty()) return;
   std::vector<Patch> patches;
-  AppendPatches(sprite, area, fit, patches);
+  AppendPatches(sprite, area, fit, patches, Atlas::Use::Ahead);
 }
 
-void Painter::AppendPatches(const Sprite& sprite, const Area& area, SpriteStyle::Fit fit,
-                            std::vector<Patch>& patches) const {
+void Painter::AppendPatches(const Sprite& sprite, const Area& area, SpriteStyle::Fit fit, std::vector<Patch>& patches,
+                            Atlas::Use use) const {
   // `scale` is the share of the screen's density that the sprite needs.
   const auto find = [&](Vec2 size, float scale) -> const Patch& {
     const auto keyAt = [&](float density) {
@@ -155,14 +155,15 @@ void Painter::AppendPatches(const Sprite& sprite, const Area& area, SpriteStyle:
       if (const Patch* painted = atlas->Nearest(keyAt(density), 3)) return *painted;
       density = Density(placement_.restingScale) * scale;
     }
-    return atlas->Find(keyAt(density), [&] {
+    const auto paint = [&] {
       ++*spritesPainted;
       Bitmap bitmap = BakeSprite(sprite, size, density);
       if (placement_.grey) {
         for (Vec4& pixel : bitmap.pixels) pixel = {Greyed(pixel), pixel.a};
       }
       return bitmap;
-    });
+    };
+    return atlas->Find(keyAt(density), paint, use);
   };
 
   if (sprite.size) {
@@ -178,7 +179,7 @@ void Painter::AppendPatches(const Sprite& sprite, const Area& area, SpriteStyle:
   const Vec2 size = glm::max(glm::round(area.Size()), 1.0f);
   const std::optional<float> border = sprite.SliceBorder(size);
   const Vec2 painted = border ? glm::min(size, std::ceil(2 * *border) + kSliceMiddle) : size;
-  if (const Patch patch = find(painted, 1); patch.texture) {
+  if (const Patch& patch = find(painted, 1); patch.texture) {
     AppendSlices(patch, painted, border.value_or(0), area, patches);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/canvas/atlas.h"
 #include "engine/render/canvas/sprite.h"
 #include "engine/render/canvas/text_layout.h"
 
@@ -9,7 +10,6 @@ namespace gl {
 class Texture;
 }
 class RenderImage;
-struct Patch;
 
 /// Where on its canvas, and how strongly, something is drawn.
 struct Placement {
@@ -81,7 +81,8 @@ class Painter {
   /// repaints little.
   float Density(float scale = 1) const;
 
-  void AppendPatches(const Sprite& sprite, const Area& area, SpriteStyle::Fit fit, std::vector<Patch>& patches) const;
+  void AppendPatches(const Sprite& sprite, const Area& area, SpriteStyle::Fit fit, std::vector<Patch>& patches,
+                     Atlas::Use use = Atlas::Use::Now) const;
   void DrawPatches(std::span<const Patch> patches, const Area& area, const SpriteStyle& style,
                    const std::vector<Vec3>& cuts);
   void DrawLetter(const TextGlyph& glyph, Color color, float grown, float drop);
