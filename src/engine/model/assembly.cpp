@@ -88,6 +88,9 @@ Mesh Assemble(std::vector<PlacedPiece> pieces, const Skeleton& skeleton) {
     DropHiddenTriangles(piece, pieces);
     Occlude(Append(mesh, piece), OccludersBeside(piece, pieces), reach, kOcclusionStrength);
   }
+  // It lasts as long as its model, and never grows.
+  mesh.vertices.shrink_to_fit();
+  mesh.indices.shrink_to_fit();
   return mesh;
 }
 

@@ -56,6 +56,7 @@ void Geometry::Assign(const Mesh& mesh) {
   }
   if (mesh.sections.empty()) AddSection(mesh, {.indexCount = static_cast<std::uint32_t>(mesh.indices.size())});
   for (const Mesh::Section& section : mesh.sections) AddSection(mesh, section);
+  indices_.shrink_to_fit();
 }
 
 void Geometry::Pose(const Mesh& mesh, std::span<const Mat4> joints) {

@@ -26,6 +26,7 @@ void StillBatch::Cover(const Items& items) {
     add(*item->geometry, member.clusters);
     if (item->farOff) add(*item->farOff, member.farClusters);
   }
+  triangles_.shrink_to_fit();  // It lasts until the things change.
   if (!array_) array_ = Geometry::MakeVertexArray();
   array_->SetVertices(vertices);
 }
