@@ -30,11 +30,10 @@ const gl::Texture& RenderImage::Draw(glm::ivec2 pixels) {
   pixels = glm::max(pixels, 1);
 
   const View view = View::Of(*GetComponent<Camera>(), 1.0f * pixels.x / pixels.y);
-  Stage stage(SceneManager::World(), view, Detail::Fine);
+  const Frustum frustum(view.WorldToClip());
+  Stage stage(SceneManager::World(), view, Detail::Fine, &frustum);
   stage.daylight = {.toSun = Object().TransformDirection(toSun_)};
   stage.lamps.clear();
-  const Frustum frustum(view.WorldToClip());
-  std::erase_if(stage.items, [&](const Stage::Item& item) { return !frustum.Touches(item.bounds); });
   {
     const RenderTarget::Scope scope(RenderTarget::Fit(pictures_->smooth, pixels, RenderTarget::Kind::Multisampled));
     gl::Clear(kClear);

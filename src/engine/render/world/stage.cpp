@@ -9,7 +9,9 @@ bool Stage::Item::CastsShadow() const {
   return renderer->castsShadow && (Look().IsSolid() || (isStill && !Look().unlit));
 }
 
-Stage::Stage(SceneObject& root, const View& view, Detail detail) { Gather(root, {}, view, detail); }
+Stage::Stage(SceneObject& root, const View& view, Detail detail, const Frustum* within) : within_(within) {
+  Gather(root, {}, view, detail);
+}
 
 Bounds Stage::LitBounds() const {
   Bounds all;
@@ -41,10 +43,16 @@ void Stage::Gather(SceneObject& object, Layer layer, const View& view, Detail de
 
 void Stage::Add(Renderer& renderer, const View& view, Detail detail) {
   if (renderer.GetMaterial().Alpha() == 0) return;
-  const Renderer::Shape shape = renderer.GetShape(view, detail);
+  const auto boundsOf = [](const Renderer::Shape& shape) {
+    return shape.geometry->GetBounds().Transformed(shape.placement);
+  };
+  Renderer::Shape shape = renderer.GetShape(view, within_ ? Detail::Coarse : detail);
   if (!shape.geometry || shape.geometry->Runs().empty()) return;
-  items.push_back(
-      {shape, &renderer, shape.geometry->GetBounds().Transformed(shape.placement), renderer.HasSettled(shape)});
+  if (within_) {
+    if (!within_->Touches(boundsOf(shape))) return;
+    if (detail != Detail::Coarse) shape = renderer.GetShape(view, detail);
+  }
+  items.push_back({shape, &renderer, boundsOf(shape), renderer.HasSettled(shape)});
 }
 
 void Stage::Consider(const Lighting& lighting) {

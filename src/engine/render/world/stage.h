@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/camera/frustum.h"
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world/geometry.h"
@@ -18,8 +19,9 @@ struct Stage {
     bool CastsShadow() const;
   };
 
-  /// Takes in what is shown at or below `root`, which may be asleep.
-  Stage(SceneObject& root, const View& view, Detail detail);
+  /// Takes in what is shown at or below `root`, which may be asleep. With `within`, only what lies in that frustum,
+  /// judged by its coarse shape, so that a fine one is made only for what is kept.
+  Stage(SceneObject& root, const View& view, Detail detail, const Frustum* within = nullptr);
 
   /// The box round all that is lit.
   Bounds LitBounds() const;
@@ -35,6 +37,7 @@ struct Stage {
   void Add(Renderer& renderer, const View& view, Detail detail);
   void Consider(const Lighting& lighting);
 
+  const Frustum* within_;
   bool litByActiveScene_ = false;
 };
 
