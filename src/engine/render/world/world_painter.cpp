@@ -92,7 +92,7 @@ void DrawSeeThrough(Items nearestFirst, const View& view, const SurfaceShader& s
 
 }  // namespace
 
-WorldPainter::WorldPainter(Purpose purpose) : purpose_(purpose), shadows_(purpose == Purpose::Portrait ? 512 : 2048) {}
+WorldPainter::WorldPainter(Purpose purpose) : purpose_(purpose), shadows_(purpose == Purpose::Portrait ? 512 : 1536) {}
 
 void WorldPainter::Draw(const Stage& stage, const View& view, Quality quality) {
   const Frustum frustum(view.WorldToClip());
