@@ -16,10 +16,9 @@ constexpr int kPageWidth = 2032;  ///< Rows of a power of two would all share th
 /// A page costs its whole size in memory however little of it is used, and what comes once the first page is full is
 /// mostly small.
 constexpr int kFirstPageHeight = 1024;
+/// A picture higher than this has a page of its own: large pictures would leave gaps round them, and those that a
+/// closed panel or loading screen leaves can go.
 constexpr int kLaterPageHeight = 256;
-/// A picture higher than a later page has a page of its own: large pictures would leave gaps round them, and those
-/// that a closed panel or loading screen leaves can go.
-constexpr int kLargestShared = kLaterPageHeight;
 constexpr double kForgetAfter = 2;  ///< Seconds undrawn, for a large picture.
 constexpr long kMaxTexels = 4L * kPageWidth * kPageWidth;
 
@@ -27,11 +26,7 @@ constexpr long kMaxTexels = 4L * kPageWidth * kPageWidth;
 
 const Patch& Atlas::Find(const Key& key, const std::function<Bitmap()>& paint, Use use) {
   auto known = entries_.find(key);
-  if (known == entries_.end()) {
-    Entry entry;
-    entry.patch = Add(paint(), entry.page);
-    known = entries_.emplace(key, entry).first;
-  }
+  if (known == entries_.end()) known = entries_.emplace(key, Add(paint())).first;
   if (known->second.page) Stamp(*known->second.page, use);
   return known->second.patch;
 }
@@ -78,34 +73,30 @@ void Atlas::Trim() {
 }
 
 void Atlas::Stamp(Page& page, Use use) {
-  if (use == Use::Ahead) {
-    page.drawnAt = std::numeric_limits<double>::infinity();
-  } else {
-    page.drawnAt = Clock::RealTime();
-  }
+  page.drawnAt = use == Use::Ahead ? std::numeric_limits<double>::infinity() : Clock::RealTime();
 }
 
-Patch Atlas::Add(const Bitmap& bitmap, Page*& page) {
+Atlas::Entry Atlas::Add(const Bitmap& bitmap) {
   if (bitmap.pixels.empty() || std::max(bitmap.size.x, bitmap.size.y) > kPageWidth) return {};
   std::vector<glm::u8vec4> bytes;
   bytes.reserve(bitmap.pixels.size());
   for (const Vec4& pixel : bitmap.pixels) bytes.emplace_back(glm::min(pixel, 1.0f) * 255.0f + 0.5f);
 
-  glm::ivec2 corner;
-  std::tie(page, corner) = Place(bitmap.size);
+  const auto [page, corner] = Place(bitmap.size);
   page->room.Take(corner, bitmap.size);
   page->texture.Update({corner.x, corner.y, bitmap.size.x, bitmap.size.y}, bytes.data());
 
   // Half a pixel is left out all round, so that filtering never reaches a neighbour.
   const Vec2 rim = 0.5f / Vec2(bitmap.size);
   const Vec2 size(page->texture.Size());
-  return {&page->texture,
-          {(Vec2(corner) + 0.5f) / size, (Vec2(corner + bitmap.size) - 0.5f) / size},
-          {bitmap.area.At(rim), bitmap.area.At(1.0f - rim)}};
+  const Patch patch{&page->texture,
+                    {(Vec2(corner) + 0.5f) / size, (Vec2(corner + bitmap.size) - 0.5f) / size},
+                    {bitmap.area.At(rim), bitmap.area.At(1.0f - rim)}};
+  return {patch, page};
 }
 
 std::pair<Atlas::Page*, glm::ivec2> Atlas::Place(glm::ivec2 size) {
-  const bool single = size.y > kLargestShared;
+  const bool single = size.y > kLaterPageHeight;
   if (!single) {
     for (Page& page : pages_) {
       if (page.single) continue;

@@ -50,7 +50,7 @@ class Atlas {
     Page* page = nullptr;
   };
 
-  Patch Add(const Bitmap& bitmap, Page*& page);
+  Entry Add(const Bitmap& bitmap);
   /// The page and corner where a picture of that size goes, on a new page if none has room.
   std::pair<Page*, glm::ivec2> Place(glm::ivec2 size);
   static void Stamp(Page& page, Use use);
