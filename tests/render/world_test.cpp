@@ -139,6 +139,28 @@ TEST_F(World, StillThingsShareADrawCallYetCanBeHiddenFadedAndMoved) {
   EXPECT_THAT(ColorAt({1, 0.5f, 3}), IsColor(kRed));
 }
 
+TEST_F(World, ARehearsingFrameShowsAndCountsNoMoreThanAnother) {
+  Spawn("{at: [0, -0.1, 0], ModelRenderer: {model: Test/Floor, still: true}}");
+  Spawn("{at: [2, 0, 4], ModelRenderer: Test/Box}");
+  Spawn<Renderer>("{at: [-2, 0, 4], ModelRenderer: Test/Box}")->GetMaterial().SetFloat("_Transparency", 0.5f);
+  Spawn("{at: [0, 0, -4], ParticleSystem: {bursts: 1, speed: 0, size: 1, colors: 0000C0, sprites: Confetti}}");
+  for (const Quality quality : EnumValues<Quality>()) {
+    Graphics::SetQuality(quality);
+    Frames();
+    const Image plain = Graphics::Screenshot();
+    const gl::DrawCount counted = CountAFrame();
+    Graphics::Rehearse();
+    const Image rehearsed = Graphics::Screenshot();
+    Graphics::Rehearse();
+    EXPECT_EQ(CountAFrame().triangles, counted.triangles);
+    int differing = 0;
+    for (int y = 0; y < kPixels.y; ++y) {
+      for (int x = 0; x < kPixels.x; ++x) differing += rehearsed.At({x, y}) != plain.At({x, y});
+    }
+    EXPECT_LE(differing, 1) << "only the corner pixel";
+  }
+}
+
 TEST_F(World, AtFullQualityWhatIsFarOffIsDrawnCoarseWhetherItMovesOrIsStill) {
   Graphics::SetQuality(Quality::Full);
   content.Add("Test/Ball", "{asset: Model, parts: {ball: 1, color: C00000, glow: 1}}");

@@ -63,6 +63,7 @@ class ScreenPainter {
   void DrawWorld(const Stage& stage, const View& view, Quality quality) {
     gl::Clear(stage.daylight.backgroundBottom);
     world_.Draw(stage, view, quality);
+    if (Graphics::IsRehearsing()) world_.Rehearse(stage, view, quality);
     gl::Flush();  // Shaded while the overlay is laid out.
     Graphics::DrawingWorld.Raise(view);
   }
@@ -89,6 +90,8 @@ class ScreenPainter {
 
 PerRun<std::optional<Quality>> chosenQuality;
 PerRun<ScreenPainter> screenPainter;
+PerRun<bool> rehearsalDue;
+PerRun<bool> rehearsing;
 
 }  // namespace
 
@@ -103,10 +106,16 @@ std::optional<Quality> Graphics::KnownQuality() { return *chosenQuality; }
 
 void Graphics::DrawFrame() {
   const PixelRect viewport = Screen::Viewport();
+  *rehearsing = std::exchange(*rehearsalDue, false);
   const RenderTarget& screen = screenPainter->Draw({viewport.width, viewport.height}, GetQuality());
+  *rehearsing = false;
   if (screen.Size() != Screen::WindowPixels()) gl::Clear(kSideBars);
   screenPainter->Show(viewport);
 }
+
+void Graphics::Rehearse() { *rehearsalDue = true; }
+
+bool Graphics::IsRehearsing() { return *rehearsing; }
 
 Image Graphics::Screenshot() {
   const RenderTarget window(Screen::WindowPixels(), RenderTarget::Kind::Flat);

@@ -36,6 +36,12 @@ class Graphics {
 
   /// The same into an image of the window's size.
   static Image Screenshot();
+
+  /// Has the next frame also draw, under a gl::Rehearsal, what it shows in the other ways that it may come to be drawn.
+  /// A loading screen asks for it as it closes, so that play builds few shaders.
+  static void Rehearse();
+  /// Whether the frame being drawn does that: what draws into the world or the overlay rehearses its own.
+  static bool IsRehearsing();
 };
 
 }  // namespace engine

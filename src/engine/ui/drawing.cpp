@@ -100,6 +100,7 @@ void DrawOnScreen(glm::ivec2 pixels) {
   const Survey survey;
   Painter painter(density);
   painter.SetCanvas(glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), density);
+  if (Graphics::IsRehearsing()) painter.Rehearse();
   const Moment start = std::chrono::steady_clock::now();
   PaintPicturesAhead(painter);
   const std::vector<const ShownElement*> shown = survey.BottomFirst();
@@ -130,6 +131,7 @@ void DrawInWorld(const View& view) {
   for (const bool throughWalls : {false, true}) {
     gl::State{.depth = throughWalls ? gl::State::Depth::Ignore : gl::State::Depth::Test, .depthBias = -2}.Apply();
     Painter painter(Screen::Viewport().width / Screen::kWidth);
+    if (Graphics::IsRehearsing()) painter.Rehearse();
     for (const Ref<Canvas>& canvas : canvases) {
       if (canvas->throughWalls != throughWalls) continue;
       const Mat4 toWorld = canvas->ToWorld(view);

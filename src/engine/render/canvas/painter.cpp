@@ -4,6 +4,7 @@
 #include "engine/render/canvas/font.h"
 #include "engine/render/canvas/quad_batch.h"
 #include "engine/render/canvas/sprite_baker.h"
+#include "engine/render/gl/state.h"
 #include "engine/render/render_image.h"
 
 namespace engine {
@@ -21,7 +22,15 @@ constexpr float kItalicSlant = 0.2f;
 /// Fainter than this, nothing would reach the screen's eight bits of colour: such a thing is neither painted nor drawn.
 constexpr float kUnseen = 0.5f / 255;
 
+/// White, and smoothed as photographs of models are, for rehearsing.
+struct Mipmapped {
+  static constexpr std::array<std::uint32_t, 4> kPixels{~0u, ~0u, ~0u, ~0u};
+  gl::Texture texture{glm::ivec2(2), gl::Texture::Format::Rgba, kPixels.data()};
+  Mipmapped() { texture.MakeMipmaps(); }
+};
+
 PerRun<Atlas> atlas;
+PerRun<Mipmapped> mipmapped;
 PerRun<QuadBatch> batch;
 PerRun<int> spritesPainted;
 
@@ -229,6 +238,19 @@ void Painter::DrawText(const TextLayout& text, Vec2 center, const TextStyle& sty
     }
   }
   placement_ = whole;
+}
+
+void Painter::Rehearse() {
+  const gl::Rehearsal rehearsal;
+  const Mat4 canvas = canvasToClip_;
+  const Placement placement = std::exchange(placement_, {});
+  SetCanvas(Mat4(1), pixelsPerUnit_);
+  DrawSprite(nullptr, Area::Around(Vec2(0), Vec2(1)), {.color = kWhite});
+  DrawLetter({.character = U'o'}, kWhite, kFattening, 0);
+  DrawTexture(mipmapped->texture, {Vec2(0), Vec2(1)}, Area::Around(Vec2(0), Vec2(1)), {.color = kWhite});
+  batch->Flush();
+  SetCanvas(canvas, pixelsPerUnit_);
+  placement_ = placement;
 }
 
 void Painter::DrawLetter(const TextGlyph& glyph, Color color, float grown, float drop) {

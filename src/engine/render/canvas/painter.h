@@ -76,6 +76,10 @@ class Painter {
   void DrawCamera(RenderImage& camera, const Area& area, const SpriteStyle& style);
   void DrawText(const TextLayout& text, Vec2 center, const TextStyle& style);
 
+  /// Draws a plain patch, a letter and a photograph's texture under a gl::Rehearsal, so that each way of drawing a
+  /// canvas has been drawn in the current gl::State.
+  void Rehearse();
+
  private:
   /// The pixels per unit at which to paint, at `scale` times the current placement. It moves in steps, so that a tween
   /// repaints little.

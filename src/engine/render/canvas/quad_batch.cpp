@@ -1,5 +1,8 @@
 #include "engine/render/canvas/quad_batch.h"
 
+#include "engine/base/lifetime/per_run.h"
+#include "engine/render/gl/program.h"
+
 namespace engine {
 namespace {
 
@@ -27,6 +30,14 @@ flat in vec4 tint;
 out vec4 color;
 void main() { color = tint; })";
 
+/// Shared by every batch.
+struct Programs {
+  gl::Program textured{kVertexShader, kTexturedShader};
+  gl::Program plain{kVertexShader, kPlainShader};
+};
+
+PerRun<Programs> programs;
+
 void CutPolygon(const std::vector<Vec2>& polygon, Cut cut, std::vector<Vec2>& kept) {
   kept.clear();
   for (std::size_t i = 0; i < polygon.size(); ++i) {
@@ -42,9 +53,7 @@ void CutPolygon(const std::vector<Vec2>& polygon, Cut cut, std::vector<Vec2>& ke
 }  // namespace
 
 QuadBatch::QuadBatch()
-    : textured_(kVertexShader, kTexturedShader),
-      plain_(kVertexShader, kPlainShader),
-      array_(sizeof(Corner), {{4, offsetof(Corner, position)},
+    : array_(sizeof(Corner), {{4, offsetof(Corner, position)},
                               {2, offsetof(Corner, uv)},
                               {4, offsetof(Corner, color), gl::Attribute::Type::UnitByte}}) {}
 
@@ -74,7 +83,7 @@ void QuadBatch::Flush() {
   array_.SetIndices(indices_);
   std::size_t first = 0;
   for (const auto& [texture, end] : stretches_) {
-    (texture ? textured_ : plain_).Use();
+    (texture ? programs->textured : programs->plain).Use();
     if (texture) texture->Bind();
     array_.Draw(first, end - first);
     first = end;

@@ -5,7 +5,6 @@
 #include <glm/gtc/type_precision.hpp>
 
 #include "engine/render/canvas/atlas.h"
-#include "engine/render/gl/program.h"
 #include "engine/render/gl/vertex_array.h"
 
 namespace engine {
@@ -36,8 +35,6 @@ class QuadBatch {
     std::size_t end;
   };
 
-  gl::Program textured_;
-  gl::Program plain_;
   gl::VertexArray array_;
   std::vector<Corner> corners_;
   std::vector<std::uint32_t> indices_;

@@ -8,6 +8,7 @@ namespace engine::gl {
 namespace {
 
 State current;
+int rehearsals = 0;
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -34,8 +35,20 @@ void State::Apply() const {
   glFrontFace(GL_CW);  // Space is left-handed.
   glCullFace(sides == Sides::Back ? GL_FRONT : GL_BACK);
 
-  Switch(GL_SCISSOR_TEST, scissor.has_value());
-  if (scissor) glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+  const std::optional<PixelRect> cut = rehearsals > 0 ? PixelRect{0, 0, 1, 1} : scissor;
+  Switch(GL_SCISSOR_TEST, cut.has_value());
+  if (cut) glScissor(cut->x, cut->y, cut->width, cut->height);
+}
+
+Rehearsal::Rehearsal() : counted_(DrawCount::Current()) {
+  ++rehearsals;
+  current.Apply();
+}
+
+Rehearsal::~Rehearsal() {
+  --rehearsals;
+  current.Apply();
+  DrawCount::Current() = counted_;
 }
 
 void Clear(Color color) {

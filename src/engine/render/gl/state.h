@@ -4,6 +4,7 @@
 
 #include "engine/base/math/color.h"
 #include "engine/device/screen.h"
+#include "engine/render/gl/vertex_array.h"
 
 namespace engine::gl {
 
@@ -26,6 +27,21 @@ struct State {
 
   static State Current();
   void Apply() const;
+};
+
+/// While one lives, all that is drawn lands on one pixel in the corner of the target, and is left out of the
+/// DrawCount. A software rasteriser builds shaders anew for each program and way of drawing, tens of milliseconds a
+/// time: things drawn under one in the ways that they may come to be drawn later have that done at a moment of our
+/// choosing, beneath a loading screen, rather than in play.
+class Rehearsal {
+ public:
+  Rehearsal();
+  Rehearsal(const Rehearsal&) = delete;
+  Rehearsal& operator=(const Rehearsal&) = delete;
+  ~Rehearsal();
+
+ private:
+  DrawCount counted_;
 };
 
 /// Clears the colours and depths of the target, and leaves the default state.

@@ -70,6 +70,14 @@ void DrawDepths(const Stage::Item& item, const View& view) {
   }
 }
 
+/// How a thing that is not solid, or not solid just now, is drawn.
+State SeeThroughState(const Stage::Item& item) {
+  const Material& look = item.Look();
+  return {.depth = look.onTop ? State::Depth::Ignore : State::Depth::Test,
+          .sides = SidesOf(item),
+          .depthBias = look.unlit ? -2.0f : 0};
+}
+
 void DrawSeeThrough(Items nearestFirst, const View& view, const SurfaceShader& shader) {
   Items items(nearestFirst.rbegin(), nearestFirst.rend());
   // Markers on the floor come before the walls that fade in front of them, which would hide them.
@@ -79,9 +87,7 @@ void DrawSeeThrough(Items nearestFirst, const View& view, const SurfaceShader& s
   });
   for (const Stage::Item* item : items) {
     const Material& look = item->Look();
-    const State state{.depth = look.onTop ? State::Depth::Ignore : State::Depth::Test,
-                      .sides = SidesOf(*item),
-                      .depthBias = look.unlit ? -2.0f : 0};
+    const State state = SeeThroughState(*item);
     if (!look.IsSolid()) {
       if (!look.unlit && !look.onTop) DrawDepths(*item, view);
       DrawRuns(*item, shader, state, false);
@@ -113,18 +119,55 @@ void WorldPainter::Draw(const Stage& stage, const View& view, Quality quality) {
   std::ranges::stable_sort(visible, {},
                            [&](const Stage::Item* item) { return glm::dot(item->bounds.Center(), forward); });
 
+  const SurfaceShader shader(view, LightOf(stage, focus, quality));
+  DrawSolid(stage, visible, view, shader);
+  if (purpose_ == Purpose::Level) DrawBackground(stage.daylight);
+  DrawGroundShadows(movers, region, view, shader, quality);
+  DrawSeeThrough(visible, view, shader);
+  State().Apply();
+}
+
+void WorldPainter::Rehearse(const Stage& stage, const View& view, Quality quality) {
+  const gl::Rehearsal rehearsal;
+  SurfaceShader::Light light = LightOf(stage, FocusOf(view), quality);
+  std::vector<SurfaceShader> shaders{{view, light}};
+  if (light.closeUpDistance > 0) {  // What comes near is lit pixel by pixel.
+    light.closeUpDistance = std::numeric_limits<float>::max();
+    shaders.emplace_back(view, light);
+  }
+  for (const SurfaceShader& shader : shaders) {
+    for (const Stage::Item& item : stage.items) {
+      // As it stands, and as it is drawn while it fades.
+      for (const State& state :
+           {State{State::Blend::Replace, State::Depth::TestAndWrite, SidesOf(item)}, SeeThroughState(item)}) {
+        for (const Geometry::Run& run : item.geometry->Runs()) {
+          state.Apply();
+          shader.Use(item, run.pattern);
+          item.geometry->Draw(run);
+        }
+      }
+      if (!item.Look().unlit && !item.Look().onTop) DrawDepths(item, view);
+    }
+  }
+
+  // Particles come and go: their sprites are drawn on a stand-in, as they may be, through walls or not.
+  Geometry sprites;
+  sprites.showsSprites = true;
+  sprites.AddGrid(1, 1, [](float x, float y) { return Geometry::Point{{x, y, 0}, kWhite}; });
+  for (const State::Depth depth : {State::Depth::Test, State::Depth::Ignore}) {
+    State{.depth = depth, .depthBias = -2}.Apply();
+    SurfaceShader::DrawFlat(sprites, view.WorldToClip());
+  }
+}
+
+SurfaceShader::Light WorldPainter::LightOf(const Stage& stage, Vec3 focus, Quality quality) {
   SurfaceShader::Light light{&stage, &shadows_, &contact_, focus};
   if (quality == Quality::Full) {
     light.patternTaps = 2;
     light.closeUpTaps = purpose_ == Purpose::Display ? 16 : 4;
     light.closeUpDistance = purpose_ == Purpose::Level ? kCloseUp : std::numeric_limits<float>::max();
   }
-  const SurfaceShader shader(view, light);
-  DrawSolid(stage, visible, view, shader);
-  if (purpose_ == Purpose::Level) DrawBackground(stage.daylight);
-  DrawGroundShadows(movers, region, view, shader, quality);
-  DrawSeeThrough(visible, view, shader);
-  State().Apply();
+  return light;
 }
 
 bool WorldPainter::IsBatched(const Stage::Item& item) const {

@@ -21,10 +21,15 @@ class WorldPainter {
   /// Over what the target holds. Drawing the shadow maps is left out of the gl::DrawCount.
   void Draw(const Stage& stage, const View& view, Quality quality);
 
+  /// After Draw, into one pixel under a gl::Rehearsal: each thing once more in the ways that it may come to be drawn,
+  /// solid and faded, as it is and close up, and the particles' sprites.
+  void Rehearse(const Stage& stage, const View& view, Quality quality);
+
  private:
   bool IsStill(const Stage::Item& item) const { return item.isStill || purpose_ != Purpose::Level; }
   bool IsBatched(const Stage::Item& item) const;
 
+  SurfaceShader::Light LightOf(const Stage& stage, Vec3 focus, Quality quality);
   Bounds ShadowRegion(const Stage& stage, Vec3 focus);
   void UpdateStillShadows(const Stage& stage, const Bounds& region, bool eachFrame);
   void DrawSolid(const Stage& stage, const Items& visible, const View& view, const SurfaceShader& shader);

@@ -1,3 +1,4 @@
+#include "engine/render/graphics.h"
 #include "engine/render/model_renderer.h"
 #include "game/ai/pets/pet_spawner.h"
 #include "game/core/campaign/level_sequencer.h"
@@ -71,6 +72,9 @@ Routine LevelsManager::Set() {
   EnablePlayerObject();
   if (!curLevel->useDefaultCamSettings) CameraController::Instance().AssignLevelCamValues(curLevel->initialCamValue);
   PrepareStartOfPlay();
+  // Beneath the loading screen's last frame, what play may draw in other ways than the level's first frame did.
+  Graphics::Rehearse();
+  co_await NextFrame();
 
   Userprefs& prefs = Userprefs::Instance();
   if (!prefs.ShowMainMenu) TapToPlay();
