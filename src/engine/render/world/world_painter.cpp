@@ -137,16 +137,21 @@ void WorldPainter::Rehearse(const Stage& stage, const View& view, Quality qualit
   }
   for (const SurfaceShader& shader : shaders) {
     for (const Stage::Item& item : stage.items) {
-      // As it stands, and as it is drawn while it fades.
-      for (const State& state :
-           {State{State::Blend::Replace, State::Depth::TestAndWrite, SidesOf(item)}, SeeThroughState(item)}) {
-        for (const Geometry::Run& run : item.geometry->Runs()) {
+      const Material& look = item.Look();
+      const State solid{State::Blend::Replace, State::Depth::TestAndWrite, SidesOf(item)};
+      for (Geometry::Run run : item.geometry->Runs()) {
+        // A triangle has a way of drawing built: as it stands, and as it is drawn while it fades.
+        run.indexCount = std::min<std::uint32_t>(run.indexCount, 3);
+        for (const State& state : {solid, SeeThroughState(item)}) {
           state.Apply();
           shader.Use(item, run.pattern);
           item.geometry->Draw(run);
         }
+        if (look.unlit || look.onTop) continue;
+        State{State::Blend::Keep, State::Depth::TestAndWrite, SidesOf(item)}.Apply();
+        SurfaceShader::UseForDepth(view.WorldToClip(), item.placement);
+        item.geometry->Draw(run);
       }
-      if (!item.Look().unlit && !item.Look().onTop) DrawDepths(item, view);
     }
   }
 

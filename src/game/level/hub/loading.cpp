@@ -72,7 +72,7 @@ Routine LevelsManager::Set() {
   EnablePlayerObject();
   if (!curLevel->useDefaultCamSettings) CameraController::Instance().AssignLevelCamValues(curLevel->initialCamValue);
   PrepareStartOfPlay();
-  // Beneath the loading screen's last frame, what play may draw in other ways than the level's first frame did.
+  // The loading screen's last frame rehearses what has woken since.
   Graphics::Rehearse();
   co_await NextFrame();
 
@@ -90,8 +90,8 @@ Routine LevelsManager::Set() {
 }
 
 /// While the loading screen waits: the layout's meshes, then the layout, drawn for the first time beneath it, then the
-/// grown-ups' and the animals' meshes, each in a frame of its own, since the wait counts a long frame as a tenth of a
-/// second.
+/// grown-ups' and the animals' meshes, and then the ways in which play may draw what is there rehearsed, each in a
+/// frame of its own, since the wait counts a long frame as a tenth of a second.
 Routine LevelsManager::PrepareBeneathLoadingScreen() {
   co_await NextFrame();  // Not in that of the lighting's loading.
   ModelRenderer::MakeMeshesAhead(Template(curLevel->levelEnvironment.LayoutName()));
@@ -99,6 +99,9 @@ Routine LevelsManager::PrepareBeneathLoadingScreen() {
   InstantiateEnvironment();
   co_await NextFrame();
   curLevel->PrepareCharactersAhead();
+  co_await NextFrame();
+  Graphics::Rehearse();
+  co_await NextFrame();
 }
 
 void LevelsManager::InstantiateEnvironment() {
