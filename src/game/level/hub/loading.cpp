@@ -72,9 +72,9 @@ Routine LevelsManager::Set() {
   EnablePlayerObject();
   if (!curLevel->useDefaultCamSettings) CameraController::Instance().AssignLevelCamValues(curLevel->initialCamValue);
   PrepareStartOfPlay();
-  // The loading screen's last frame rehearses what has woken since.
+  // The first frame without the loading screen rehearses what has woken since, which the layout's rehearsal left
+  // little of.
   Graphics::Rehearse();
-  co_await NextFrame();
 
   Userprefs& prefs = Userprefs::Instance();
   if (!prefs.ShowMainMenu) TapToPlay();
