@@ -83,6 +83,19 @@ TEST_F(SavedData, IsFlushedAtEveryMomentThatMatters) {
   }
 }
 
+TEST_F(SavedData, AFlushAskedForWhileAWriteIsUnderWayFollowsIt) {
+  // Back to back, so that most are asked for while the last is still being written.
+  for (int claim = 0; claim < 20; ++claim) {
+    Saved().SetInt(fmt::format("claim{}", claim), claim);
+    Saved().RequestFlush();
+    Frames();
+  }
+  Saved().AwaitWrite();
+  Frames();
+  KillAndLaunch();
+  EXPECT_EQ(Saved().GetInt("claim19"), 19);
+}
+
 TEST_F(SavedData, OnAFullDiskKeepsTheOldDataAndTriesAgain) {
   Saved().SetInt("coins", 1);
   Launch();
@@ -91,6 +104,7 @@ TEST_F(SavedData, OnAFullDiskKeepsTheOldDataAndTriesAgain) {
     Saved().SetInt("coins", 2);
     Saved().SetString("diary", std::string(100'000, 'x'));
     Pass(5);
+    Saved().AwaitWrite();
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Saving failed")));
     EXPECT_EQ(ReadSaveFile(Path() / Preferences::kFileName), (SavedValues{{"coins", 1}}));
   }

@@ -48,27 +48,68 @@ void Preferences::DeleteAll() { unsaved_ |= !std::exchange(values_, {}).empty();
 void Preferences::FlushIfDue(double secondsPassed) {
   secondsUntilBackup_ -= secondsPassed;
   if (unsaved_) secondsUnsaved_ += secondsPassed;
-  if (std::exchange(flushRequested_, false) || secondsUnsaved_ >= kSecondsUntilFlush) Flush();
+  Collect(false);
+  if (writing_.valid()) return;  // A flush asked for meanwhile waits for it, and still holds whole frames.
+  if (!std::exchange(flushRequested_, false) && secondsUnsaved_ < kSecondsUntilFlush) return;
+  secondsUnsaved_ = 0;
+  if (folder_.empty()) return;
+  underWay_ = TakeDue();
+  if (!underWay_.file && !underWay_.backup) return;
+  writing_ = std::async(std::launch::async,
+                        [folder = folder_, due = underWay_, values = values_] { return Write(folder, due, values); });
 }
 
 bool Preferences::Flush() {
+  Collect(true);
   secondsUnsaved_ = 0;
   if (folder_.empty()) return true;
-  if (unsaved_) {
-    if (!TryWrite(kFileName)) return false;
-    unsaved_ = false;
-    backupOutdated_ = true;
-  }
-  if (backupOutdated_ && secondsUntilBackup_ <= 0) {
-    backupOutdated_ = !TryWrite(kBackupName);
-    secondsUntilBackup_ = kSecondsBetweenBackups;
-  }
-  return true;
+  const Files due = TakeDue();
+  const Files written = Write(folder_, due, values_);
+  Settle(due, written);
+  return written.file || !due.file;
 }
 
 void Preferences::Close() {
   secondsUntilBackup_ = 0;
   Flush();
+}
+
+void Preferences::Abandon() {
+  AwaitWrite();
+  folder_.clear();
+}
+
+Preferences::Files Preferences::TakeDue() {
+  Files due{.file = std::exchange(unsaved_, false)};
+  backupOutdated_ |= due.file;
+  if (backupOutdated_ && secondsUntilBackup_ <= 0) {
+    due.backup = true;
+    backupOutdated_ = false;
+    secondsUntilBackup_ = kSecondsBetweenBackups;
+  }
+  return due;
+}
+
+Preferences::Files Preferences::Write(const std::filesystem::path& folder, Files due, const SavedValues& values) {
+  Files written;
+  if (due.file) written.file = TryWrite(folder / kFileName, values);
+  // The backup is of a file that was written whole.
+  if (due.backup && (written.file || !due.file)) written.backup = TryWrite(folder / kBackupName, values);
+  return written;
+}
+
+void Preferences::Settle(Files due, Files written) {
+  if (due.file && !written.file) unsaved_ = true;
+  if (due.backup && !written.backup) {
+    backupOutdated_ = true;
+    if (due.file && !written.file) secondsUntilBackup_ = 0;
+  }
+}
+
+void Preferences::Collect(bool wait) {
+  if (!writing_.valid()) return;
+  if (!wait && writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  Settle(underWay_, writing_.get());
 }
 
 bool Preferences::TryRead(const char* name) try {
@@ -80,12 +121,12 @@ bool Preferences::TryRead(const char* name) try {
   return false;
 }
 
-bool Preferences::TryWrite(const char* name) try {
+bool Preferences::TryWrite(const std::filesystem::path& file, const SavedValues& values) try {
   try {
-    WriteSaveFile(folder_ / name, values_);
+    WriteSaveFile(file, values);
   } catch (const DamagedSaveError& error) {
-    SetAsideAndSay(folder_ / name, error);
-    WriteSaveFile(folder_ / name, values_);
+    SetAsideAndSay(file, error);
+    WriteSaveFile(file, values);
   }
   return true;
 } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 
 #include "engine/device/folders.h"
@@ -43,17 +44,22 @@ class Preferences {
 
   // For the run, between frames.
 
-  /// Flushes if that was asked for or a write has waited long enough.
+  /// Flushes if that was asked for or a write has waited long enough: what the frames so far have left is written on
+  /// a thread of its own, so that play never waits for the disk.
   void FlushIfDue(double secondsPassed);
 
-  /// A failure is logged, keeps the old file, and is tried again later.
+  /// Waits for a write under way, and writes what has changed since. A failure is logged, keeps the old file, and is
+  /// tried again later.
   bool Flush();
 
   /// Flushes and brings the backup up to date.
   void Close();
 
-  /// Never writes again, as if the process had died.
-  void Abandon() { folder_.clear(); }
+  /// Returns once a write under way on its thread has ended, and takes in how it went.
+  void AwaitWrite() { Collect(true); }
+
+  /// Never writes again, as if the process had died: a write under way ends first, as SQLite writes all or nothing.
+  void Abandon();
 
  private:
   template <class T>
@@ -62,8 +68,21 @@ class Preferences {
     return value ? *value : fallback;
   }
 
+  /// Which files a flush writes, or wrote.
+  struct Files {
+    bool file = false;
+    bool backup = false;
+  };
+
   bool TryRead(const char* name);
-  bool TryWrite(const char* name);
+  static bool TryWrite(const std::filesystem::path& file, const SavedValues& values);
+  static Files Write(const std::filesystem::path& folder, Files due, const SavedValues& values);
+  /// What is due to be written, from now on taken as written.
+  Files TakeDue();
+  /// Makes due again what could not be written.
+  void Settle(Files due, Files written);
+  /// Settles a write under way once it has ended, or waits for it.
+  void Collect(bool wait);
 
   std::filesystem::path folder_;
   std::optional<DataFolderLock> lock_;
@@ -73,6 +92,8 @@ class Preferences {
   bool flushRequested_ = false;
   double secondsUnsaved_ = 0;
   double secondsUntilBackup_ = 0;
+  Files underWay_;
+  std::future<Files> writing_;
 };
 
 }  // namespace engine
