@@ -83,15 +83,13 @@ TEST_F(SavedData, IsFlushedAtEveryMomentThatMatters) {
   }
 }
 
-TEST_F(SavedData, AFlushAskedForWhileAWriteIsUnderWayFollowsIt) {
+TEST_F(SavedData, AFlushAskedForWhileAWriteIsUnderWayIsInTheFileOnceItsFrameIsOver) {
   // Back to back, so that most are asked for while the last is still being written.
   for (int claim = 0; claim < 20; ++claim) {
     Saved().SetInt(fmt::format("claim{}", claim), claim);
     Saved().RequestFlush();
     Frames();
   }
-  Saved().AwaitWrite();
-  Frames();
   KillAndLaunch();
   EXPECT_EQ(Saved().GetInt("claim19"), 19);
 }

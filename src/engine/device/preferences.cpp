@@ -49,8 +49,8 @@ void Preferences::FlushIfDue(double secondsPassed) {
   secondsUntilBackup_ -= secondsPassed;
   if (unsaved_) secondsUnsaved_ += secondsPassed;
   Collect(false);
-  if (writing_.valid()) return;  // A flush asked for meanwhile waits for it, and still holds whole frames.
   if (!std::exchange(flushRequested_, false) && secondsUnsaved_ < kSecondsUntilFlush) return;
+  Collect(true);  // One write at a time, each begun in the frame that it is due in.
   secondsUnsaved_ = 0;
   if (folder_.empty()) return;
   underWay_ = TakeDue();

@@ -45,7 +45,7 @@ class Preferences {
   // For the run, between frames.
 
   /// Flushes if that was asked for or a write has waited long enough: what the frames so far have left is written on
-  /// a thread of its own, so that play never waits for the disk.
+  /// a thread of its own, so that play waits for the disk only where a write is due while the last is under way.
   void FlushIfDue(double secondsPassed);
 
   /// Waits for a write under way, and writes what has changed since. A failure is logged, keeps the old file, and is
