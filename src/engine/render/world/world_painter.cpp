@@ -61,9 +61,13 @@ void DrawRuns(const Stage::Item& item, const SurfaceShader& shader, const State&
   }
 }
 
+State SolidState(const Stage::Item& item) { return {State::Blend::Replace, State::Depth::TestAndWrite, SidesOf(item)}; }
+
+State DepthsState(const Stage::Item& item) { return {State::Blend::Keep, State::Depth::TestAndWrite, SidesOf(item)}; }
+
 /// So that of something that fades, only the nearest surface shows.
 void DrawDepths(const Stage::Item& item, const View& view) {
-  State{State::Blend::Keep, State::Depth::TestAndWrite, SidesOf(item)}.Apply();
+  DepthsState(item).Apply();
   SurfaceShader::UseForDepth(view.WorldToClip(), item.placement);
   for (const Geometry::Run& run : item.geometry->Runs()) {
     if (!run.seeThrough) item.geometry->Draw(run);
@@ -138,17 +142,16 @@ void WorldPainter::Rehearse(const Stage& stage, const View& view, Quality qualit
   for (const SurfaceShader& shader : shaders) {
     for (const Stage::Item& item : stage.items) {
       const Material& look = item.Look();
-      const State solid{State::Blend::Replace, State::Depth::TestAndWrite, SidesOf(item)};
       for (Geometry::Run run : item.geometry->Runs()) {
         // A triangle has a way of drawing built: as it stands, and as it is drawn while it fades.
         run.indexCount = std::min<std::uint32_t>(run.indexCount, 3);
-        for (const State& state : {solid, SeeThroughState(item)}) {
+        for (const State& state : {SolidState(item), SeeThroughState(item)}) {
           state.Apply();
           shader.Use(item, run.pattern);
           item.geometry->Draw(run);
         }
         if (look.unlit || look.onTop) continue;
-        State{State::Blend::Keep, State::Depth::TestAndWrite, SidesOf(item)}.Apply();
+        DepthsState(item).Apply();
         SurfaceShader::UseForDepth(view.WorldToClip(), item.placement);
         item.geometry->Draw(run);
       }
@@ -235,7 +238,7 @@ void WorldPainter::DrawSolid(const Stage& stage, const Items& visible, const Vie
     if (IsBatched(*item)) {
       batched.push_back(item);
     } else if (item->Look().IsSolid()) {
-      DrawRuns(*item, shader, {State::Blend::Replace, State::Depth::TestAndWrite, SidesOf(*item)}, false);
+      DrawRuns(*item, shader, SolidState(*item), false);
     }
   }
   // Each part is handed on once asked for, to be shaded while this thread lists and sets up the next.
