@@ -16,26 +16,28 @@ void Check(GLuint id, GLenum status, decltype(glGetShaderiv) get, decltype(glGet
   throw std::runtime_error(fmt::format("this machine's OpenGL ES refuses a shader: {}", log.data()));
 }
 
-void Attach(GLuint program, GLenum stage, std::string_view prelude, std::string_view body) {
+Handle Compile(GLenum stage, std::string_view prelude, std::string_view body) {
   const std::string source = fmt::format(
       "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
       "precision highp sampler2DShadow;\n{}\n{}",
       prelude, body);
-  const Handle shader(glCreateShader(stage), glDeleteShader);
+  Handle shader(glCreateShader(stage), glDeleteShader);
   const char* text = source.c_str();
   glShaderSource(shader.Id(), 1, &text, nullptr);
   glCompileShader(shader.Id());
   Check(shader.Id(), GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
-  glAttachShader(program, shader.Id());
+  return shader;
 }
 
 }  // namespace
 
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view prelude)
     : handle_(glCreateProgram(), glDeleteProgram) {
-  Attach(handle_.Id(), GL_VERTEX_SHADER, prelude, vertex);
-  Attach(handle_.Id(), GL_FRAGMENT_SHADER, prelude, fragment);
+  const std::array shaders{Compile(GL_VERTEX_SHADER, prelude, vertex), Compile(GL_FRAGMENT_SHADER, prelude, fragment)};
+  for (const Handle& shader : shaders) glAttachShader(handle_.Id(), shader.Id());
   glLinkProgram(handle_.Id());
+  // A linked program needs its shaders no more, and an attached shader keeps what its compiler made.
+  for (const Handle& shader : shaders) glDetachShader(handle_.Id(), shader.Id());
   Check(handle_.Id(), GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
 }
 
