@@ -125,7 +125,7 @@ float Painter::Density(float scale) const {
   const Mat3& transform = placement_.transform;
   const float shown =
       scale * pixelsPerUnit_ * std::max(glm::length(Vec2(transform[0])), glm::length(Vec2(transform[1])));
-  return std::clamp(std::exp2(std::ceil(2 * std::log2(shown * 1.3f)) / 2), 0.25f, maxDensity_);
+  return std::clamp(std::exp2(std::ceil(2 * std::log2(shown)) / 2), 0.25f, maxDensity_);
 }
 
 void Painter::DrawSprite(const Sprite* sprite, const Area& area, const SpriteStyle& style) {

@@ -81,8 +81,8 @@ class Painter {
   void Rehearse();
 
  private:
-  /// The pixels per unit at which to paint, at `scale` times the current placement. It moves in steps, so that a tween
-  /// repaints little.
+  /// The pixels per unit at which to paint, at `scale` times the current placement: the next step of a half octave at
+  /// or above what is shown, so that a tween repaints little and a picture at rest is never blown up.
   float Density(float scale = 1) const;
 
   void AppendPatches(const Sprite& sprite, const Area& area, SpriteStyle::Fit fit, std::vector<Patch>& patches,
