@@ -111,6 +111,7 @@ void Graphics::DrawFrame() {
   *rehearsing = false;
   if (screen.Size() != Screen::WindowPixels()) gl::Clear(kSideBars);
   screenPainter->Show(viewport);
+  gl::Program::ReleaseCompiler();  // Shaders are compiled beneath a loading screen or in a rehearsal, and seldom after.
 }
 
 void Graphics::Rehearse() { *rehearsalDue = true; }

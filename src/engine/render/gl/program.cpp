@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/lifetime/per_run.h"
 #include "engine/render/gl/api.h"
 
 namespace engine::gl {
 namespace {
+
+PerRun<bool> compiled;
 
 void Check(GLuint id, GLenum status, decltype(glGetShaderiv) get, decltype(glGetShaderInfoLog) getLog) {
   GLint passed = 0;
@@ -33,6 +36,7 @@ Handle Compile(GLenum stage, std::string_view prelude, std::string_view body) {
 
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view prelude)
     : handle_(glCreateProgram(), glDeleteProgram) {
+  *compiled = true;
   const std::array shaders{Compile(GL_VERTEX_SHADER, prelude, vertex), Compile(GL_FRAGMENT_SHADER, prelude, fragment)};
   for (const Handle& shader : shaders) glAttachShader(handle_.Id(), shader.Id());
   glLinkProgram(handle_.Id());
@@ -42,6 +46,10 @@ Program::Program(std::string_view vertex, std::string_view fragment, std::string
 }
 
 void Program::Use() const { glUseProgram(handle_.Id()); }
+
+void Program::ReleaseCompiler() {
+  if (std::exchange(*compiled, false)) glReleaseShaderCompiler();
+}
 
 void Program::Set(std::string_view name, int value) const { glUniform1i(Location(name), value); }
 

@@ -18,6 +18,10 @@ class Program {
 
   void Use() const;
 
+  /// Frees what the shader compiler keeps between compiles, if it has compiled since it last did: a few MiB, which the
+  /// next compile builds again in some 4 ms.
+  static void ReleaseCompiler();
+
   /// Set uniforms of the program in use. A name that the shaders do not use is ignored.
   void Set(std::string_view name, int value) const;
   void Set(std::string_view name, float value) const;
