@@ -40,12 +40,14 @@ class World : public support::PictureTest {
 TEST_F(World, ShowsThingsWhereTheCameraSaysAtEitherQualityAndAnyWindowSize) {
   Spawn("{at: [2, 0, 4], ModelRenderer: Test/Box}");
   Spawn("{at: [-2, 0, 4], scale: [-1, 1, 1], ModelRenderer: {model: Test/Box, still: true}}");
+  Spawn("{at: [2, 0, -4], rotate: [0, 0, 90], ModelRenderer: {model: Test/Box, still: true}}");
   for (const Quality quality : EnumValues<Quality>()) {
     for (const glm::ivec2& window : {kPixels, glm::ivec2(501, 203), glm::ivec2(150, 400)}) {
       Graphics::SetQuality(quality);
       Screen::SetWindowPixels(window);
       EXPECT_THAT(ColorAt({2, 0.5f, 4}), IsColor(kRed));
       EXPECT_THAT(ColorAt({-2, 0.5f, 4}), IsColor(kRed));
+      EXPECT_THAT(ColorAt({2, 0.5f, -4}), IsColor(kRed));
       EXPECT_THAT(ColorAt({1, 0, -4}), IsColor(kBackground));
       Screen::SetWindowPixels(kPixels);
     }

@@ -7,26 +7,31 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kClusterIndices = 3 * 96;
+constexpr std::uint32_t kClusterFacets = 96;
 
 }  // namespace
 
 void StillBatch::Cover(const Items& items) {
   if (std::ranges::all_of(items, [&](const Stage::Item* item) { return Holds(*item); })) return;
   members_.clear();
-  triangles_.clear();
+  facets_.clear();
+  std::size_t vertexCount = 0;
+  for (const Stage::Item* item : items) {
+    vertexCount += item->geometry->Vertices().size() + (item->farOff ? item->farOff->Vertices().size() : 0);
+  }
   std::vector<Geometry::PackedVertex> vertices;
+  vertices.reserve(vertexCount);
   const WallOcclusion walls(items);
   for (const Stage::Item* item : items) {
-    Member& member = members_[item->renderer] = {item->geometry->Revision(), item->placement};
-    const auto add = [&](const Geometry& geometry, std::vector<Cluster>& clusters) {
-      Add(*item, geometry, vertices, clusters);
+    Member& member = members_[item->renderer] = {item->geometry->Revision(), item->placement,
+                                                 glm::inverse(item->placement), Mirrors(item->placement)};
+    const auto add = [&](const Geometry& geometry, Part& part) {
+      Add(*item, geometry, vertices, part);
       walls.Darken(*item, geometry, std::span(vertices).last(geometry.Vertices().size()));
     };
-    add(*item->geometry, member.clusters);
-    if (item->farOff) add(*item->farOff, member.farClusters);
+    add(*item->geometry, member.near);
+    if (item->farOff) add(*item->farOff, member.far);
   }
-  triangles_.shrink_to_fit();  // It lasts until the things change.
   if (!array_) array_ = Geometry::MakeVertexArray();
   array_->SetVertices(vertices);
 }
@@ -38,8 +43,10 @@ void StillBatch::Draw(const Items& items, const View& view, const SurfaceShader&
     Member& member = members_.at(item->renderer);
     // Its nearest point counts, as still things may be as long as a road.
     const bool farOff = member.farOff.Update(view, glm::clamp(eye, item->bounds.min, item->bounds.max));
-    for (const Cluster& cluster : farOff && !member.farClusters.empty() ? member.farClusters : member.clusters) {
-      if (frustum.Touches(cluster.bounds)) ListFacing(cluster, eye);
+    const Part& part = farOff && !member.far.clusters.empty() ? member.far : member.near;
+    const Vec4 eyeInPart = member.toLocal * Vec4(eye, 1);
+    for (const Cluster& cluster : part.clusters) {
+      if (frustum.Touches(cluster.bounds)) ListFacing(member, part, cluster, eyeInPart);
     }
   }
   for (auto& [pattern, indices] : listed_) {
@@ -57,9 +64,25 @@ bool StillBatch::Holds(const Stage::Item& item) const {
          found->second.placement == item.placement;
 }
 
+const std::vector<StillBatch::Facet>& StillBatch::FacetsOf(const Geometry& geometry) {
+  const auto [found, isNew] = facets_.try_emplace(geometry.Revision());
+  if (!isNew) return found->second;
+  const std::vector<std::uint32_t>& indices = geometry.Indices();
+  const std::vector<Geometry::PackedVertex>& vertices = geometry.Vertices();
+  std::vector<Facet>& facets = found->second;
+  facets.reserve(indices.size() / 3);
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec3 a = vertices[indices[i]].position;
+    const Vec3 normal = glm::cross(vertices[indices[i + 1]].position - a, vertices[indices[i + 2]].position - a);
+    facets.push_back({{normal, -glm::dot(normal, a)}, {indices[i], indices[i + 1], indices[i + 2]}});
+  }
+  return facets;
+}
+
 void StillBatch::Add(const Stage::Item& item, const Geometry& geometry, std::vector<Geometry::PackedVertex>& vertices,
-                     std::vector<Cluster>& clusters) {
-  const std::uint32_t base = vertices.size();
+                     Part& part) {
+  part.base = vertices.size();
+  part.facets = &FacetsOf(geometry);
   const glm::mat3 normalMatrix = NormalMatrix(item.placement);
   for (Geometry::PackedVertex vertex : geometry.Vertices()) {
     vertex.position = item.placement * Vec4(vertex.position, 1);
@@ -67,32 +90,31 @@ void StillBatch::Add(const Stage::Item& item, const Geometry& geometry, std::vec
     vertices.push_back(vertex);
   }
 
-  const bool mirrored = Mirrors(item.placement);
-  const auto addTriangle = [&](const std::uint32_t* indices, Bounds& bounds) {
-    const std::array corners{base + indices[0], base + indices[1 + mirrored], base + indices[2 - mirrored]};
-    const Vec3 a = vertices[corners[0]].position, b = vertices[corners[1]].position, c = vertices[corners[2]].position;
-    const Vec3 normal = glm::cross(b - a, c - a);
-    triangles_.push_back({{normal, -glm::dot(normal, a)}, corners});
-    for (const Vec3& corner : {a, b, c}) bounds.Add(corner);
-  };
-
+  const std::span<const Geometry::PackedVertex> placed = std::span(vertices).subspan(part.base);
   for (const Geometry::Run& run : geometry.Runs()) {
     if (run.seeThrough) continue;
-    for (std::size_t i = 0; i < run.indexCount; i += 3) {
-      if (i % kClusterIndices == 0) clusters.push_back({.pattern = run.pattern, .first = triangles_.size()});
-      addTriangle(&geometry.Indices()[run.firstIndex + i], clusters.back().bounds);
-      clusters.back().end = triangles_.size();
+    const std::uint32_t first = run.firstIndex / 3;
+    for (std::uint32_t facet = first; facet < first + run.indexCount / 3; ++facet) {
+      if ((facet - first) % kClusterFacets == 0) part.clusters.push_back({.pattern = run.pattern, .first = facet});
+      Cluster& cluster = part.clusters.back();
+      for (const std::uint32_t corner : (*part.facets)[facet].corners) cluster.bounds.Add(placed[corner].position);
+      cluster.end = facet + 1;
     }
   }
 }
 
-void StillBatch::ListFacing(const Cluster& cluster, Vec3 eye) {
+void StillBatch::ListFacing(const Member& member, const Part& part, const Cluster& cluster, Vec4 eye) {
   std::vector<std::uint32_t>& indices = listed_[cluster.pattern];
   std::size_t count = indices.size();
   indices.resize(count + (cluster.end - cluster.first) * 3);
-  for (std::size_t i = cluster.first; i < cluster.end; ++i) {
-    std::ranges::copy(triangles_[i].corners, &indices[count]);
-    count += glm::dot(triangles_[i].plane, Vec4(eye, 1)) > 0 ? 3 : 0;
+  // A mirror turns the triangle over; its facing, tested in its own space, stays.
+  const int turned = member.mirrored;
+  for (std::uint32_t i = cluster.first; i < cluster.end; ++i) {
+    const Facet& facet = (*part.facets)[i];
+    indices[count] = part.base + facet.corners[0];
+    indices[count + 1] = part.base + facet.corners[1 + turned];
+    indices[count + 2] = part.base + facet.corners[2 - turned];
+    count += glm::dot(facet.plane, eye) > 0 ? 3 : 0;
   }
   indices.resize(count);
 }
