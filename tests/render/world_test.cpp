@@ -141,6 +141,29 @@ TEST_F(World, StillThingsShareADrawCallYetCanBeHiddenFadedAndMoved) {
   EXPECT_THAT(ColorAt({1, 0.5f, 3}), IsColor(kRed));
 }
 
+TEST_F(World, TheMeshesOfWhatNoLongerShowsAreLetGoAndMadeAgainWhenItDoes) {
+  content.Add("Test/BlueBox", "{asset: Model, parts: {box: 1, round: 0, color: 0000C0, glow: 1}}");
+  const auto kept = Spawn<ModelRenderer>("{at: [2, 0, 4], ModelRenderer: Test/Box}");
+  const auto gone = Spawn<ModelRenderer>("{at: [-2, 0, 4], ModelRenderer: {model: Test/BlueBox, still: true}}");
+  CountAFrame();
+  const Detail detail = DetailOf(Graphics::GetQuality());
+  const Mesh& keptMesh = kept->model->GetMesh(detail);
+  const Mesh& goneMesh = gone->model->GetMesh(detail);
+  const std::size_t indices = goneMesh.indices.size();
+
+  Model::BeginUse();
+  gone->Object().SetActive(false);
+  CountAFrame();
+  ModelRenderer::ForgetUnusedMeshes();
+  EXPECT_TRUE(kept->model->Holds(keptMesh));
+  EXPECT_FALSE(gone->model->Holds(goneMesh));
+
+  gone->Object().SetActive(true);
+  EXPECT_THAT(ColorAt({-2, 0.5f, 4}), IsColor(kBlue));
+  EXPECT_THAT(ColorAt({2, 0.5f, 4}), IsColor(kRed));
+  EXPECT_EQ(gone->model->GetMesh(detail).indices.size(), indices);
+}
+
 TEST_F(World, ARehearsingFrameShowsAndCountsNoMoreThanAnother) {
   Spawn("{at: [0, -0.1, 0], ModelRenderer: {model: Test/Floor, still: true}}");
   Spawn("{at: [2, 0, 4], ModelRenderer: Test/Box}");

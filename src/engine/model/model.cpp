@@ -1,5 +1,8 @@
 #include "engine/model/model.h"
 
+#include <algorithm>
+
+#include "engine/base/lifetime/per_run.h"
 #include "engine/base/text/text.h"
 #include "engine/content/schema.h"
 #include "engine/model/assembly.h"
@@ -10,6 +13,14 @@ namespace {
 constexpr std::size_t kMostJoints = 255;
 
 const Registered<Model> registered;
+
+/// Which models hold meshes, and how many times of use have begun.
+struct MeshUse {
+  std::vector<Ref<const Model>> holders;
+  std::uint64_t time = 0;
+};
+
+PerRun<MeshUse> meshUse;
 
 void CheckJoint(const std::string& name, const Skeleton& skeleton, const Location& where) {
   if (skeleton.Find(name)) return;
@@ -46,9 +57,28 @@ void Model::Prepare(const Node& node) {
 }
 
 const Mesh& Model::GetMesh(Detail level) const {
+  askedIn_ = meshUse->time;
   std::optional<Mesh>& mesh = meshes_[static_cast<int>(level)];
-  if (!mesh) mesh = Assemble(PlaceParts(*this, skeleton_, level), skeleton_);
+  if (!mesh) {
+    if (std::ranges::none_of(meshes_, &std::optional<Mesh>::has_value)) meshUse->holders.emplace_back(*this);
+    mesh = Assemble(PlaceParts(*this, skeleton_, level), skeleton_);
+  }
   return *mesh;
+}
+
+bool Model::Holds(const Mesh& mesh) const {
+  return std::ranges::any_of(meshes_, [&](const std::optional<Mesh>& held) { return held && &*held == &mesh; });
+}
+
+void Model::BeginUse() { ++meshUse->time; }
+
+void Model::ForgetUnused() {
+  std::erase_if(meshUse->holders, [](const Ref<const Model>& model) {
+    if (!model) return true;
+    if (model->askedIn_ == meshUse->time) return false;
+    model->meshes_ = {};
+    return true;
+  });
 }
 
 }  // namespace engine

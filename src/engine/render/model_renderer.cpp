@@ -78,6 +78,13 @@ void ModelRenderer::MakeMeshesAhead(const SceneObject& root) {
 
 void ModelRenderer::MakeMeshesAhead(const Template& source) { MakeMeshesAhead(*source.Build()); }
 
+void ModelRenderer::ForgetUnusedMeshes() {
+  Model::ForgetUnused();
+  // The address of a mesh that was let go is only compared.
+  std::erase_if(*sharedGeometries,
+                [](const auto& entry) { return !entry.second.model || !entry.second.model->Holds(*entry.first); });
+}
+
 Renderer::Shape ModelRenderer::GetShape(const View& view, Detail detail) {
   if (!model) return {};
   MakeMeshes(detail);

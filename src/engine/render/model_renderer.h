@@ -22,6 +22,8 @@ class ModelRenderer : public Renderer {
   /// The same for every copy of a template built later, whose models are the same assets: it is built once, and never
   /// woken.
   static void MakeMeshesAhead(const Template& source);
+  /// Lets go of the meshes, and their geometry, that nothing has asked for since Model::BeginUse.
+  static void ForgetUnusedMeshes();
 
   /// From now on shows the model of `source`, frozen in the pose that it has now, as if its object were this one.
   void BakePoseOf(const ModelRenderer& source);

@@ -29,6 +29,8 @@ void LevelsManager::LoadLevel(int chapNum, int levelNum) { StartRoutine(LoadLeve
 
 Routine LevelsManager::LoadLevelRoutine(int chapNum, int levelNum) {
   co_await Seconds(0.1f);
+  // What this level shows asks for its meshes while it loads and in its first second; those of the levels before go.
+  Model::BeginUse();
   HidePlayer.Clear();
 
   LevelPrefs& saved = Userprefs::Instance().levelPrefs;
@@ -86,6 +88,7 @@ Routine LevelsManager::Set() {
   LoadScreenManager::Instance().CloseLoadingPanel();
 
   co_await Seconds(1);
+  ModelRenderer::ForgetUnusedMeshes();
   co_await LoadAdsOnStart();
 }
 
