@@ -21,9 +21,13 @@ VertexArray::VertexArray(std::size_t vertexSize, std::initializer_list<Attribute
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Id());
   GLuint location = 0;
   for (const Attribute& attribute : attributes) {
-    const bool isByte = attribute.type == Attribute::Type::UnitByte;
+    using enum Attribute::Type;
+    const GLenum type = attribute.type == UnitByte    ? GL_UNSIGNED_BYTE
+                        : attribute.type == Direction ? GL_INT_2_10_10_10_REV
+                                                      : GL_FLOAT;
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, attribute.components, isByte ? GL_UNSIGNED_BYTE : GL_FLOAT, isByte, vertexSize,
+    glVertexAttribPointer(location++, attribute.type == Direction ? 4 : attribute.components, type,
+                          attribute.type != Float, vertexSize,
                           // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer
                           reinterpret_cast<const void*>(attribute.offset));
   }

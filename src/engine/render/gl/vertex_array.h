@@ -9,7 +9,8 @@ namespace engine::gl {
 
 /// One input of a vertex shader.
 struct Attribute {
-  enum class Type { Float, UnitByte };  ///< A unit byte arrives as 0..1.
+  /// A unit byte arrives as 0..1; a direction is three signed 10-bit numbers in 32 bits, each arriving as -1..1.
+  enum class Type { Float, UnitByte, Direction };
 
   int components;
   std::size_t offset;

@@ -18,17 +18,31 @@ Vec2 BoxMapping(const Vertex& vertex) {
 }
 
 Geometry::PackedVertex Pack(const Vertex& vertex) {
-  return {vertex.position, vertex.normal, ToBytes({glm::sqrt(Vec3(vertex.color)), vertex.color.a}),
+  return {vertex.position, PackDirection(vertex.normal), ToBytes({glm::sqrt(Vec3(vertex.color)), vertex.color.a}),
           ToBytes({vertex.occlusion, vertex.gloss, vertex.glow, 0}), BoxMapping(vertex)};
 }
 
 }  // namespace
 
+std::uint32_t PackDirection(Vec3 direction) {
+  const glm::ivec3 steps = glm::round(glm::clamp(Normalized(direction), -1.0f, 1.0f) * 511.0f);
+  const auto bits = [&](int axis) { return static_cast<std::uint32_t>(steps[axis]) & 0x3FF; };
+  return bits(0) | bits(1) << 10 | bits(2) << 20;
+}
+
+Vec3 UnpackDirection(std::uint32_t packed) {
+  const auto coordinate = [&](int axis) {
+    const int steps = static_cast<int>(packed >> (10 * axis) & 0x3FF);
+    return static_cast<float>(steps >= 512 ? steps - 1024 : steps) / 511.0f;
+  };
+  return {coordinate(0), coordinate(1), coordinate(2)};
+}
+
 gl::VertexArray Geometry::MakeVertexArray() {
   using enum gl::Attribute::Type;
   return {sizeof(PackedVertex),
           {{3, offsetof(PackedVertex, position)},
-           {3, offsetof(PackedVertex, normal)},
+           {3, offsetof(PackedVertex, normal), Direction},
            {4, offsetof(PackedVertex, color), UnitByte},
            {4, offsetof(PackedVertex, surface), UnitByte},
            {2, offsetof(PackedVertex, uv)}}};
@@ -72,7 +86,7 @@ void Geometry::Pose(const Mesh& mesh, std::span<const Mat4> joints) {
       normal = glm::mix(normal, second * Vec4(rest.normal, 0), rest.secondJointWeight);
     }
     vertices_[i].position = position;
-    vertices_[i].normal = normal;
+    vertices_[i].normal = PackDirection(normal);
     bounds_.Add(Vec3(position));
   }
   Changed();
@@ -88,7 +102,7 @@ void Geometry::Draw(const Run& run) {
 }
 
 void Geometry::Add(const Point& point) {
-  vertices_.push_back({point.position, kUp, ToBytes(point.color.Rgba()), {255, 0, 0, 0}, point.uv});
+  vertices_.push_back({point.position, PackDirection(kUp), ToBytes(point.color.Rgba()), {255, 0, 0, 0}, point.uv});
   bounds_.Add(point.position);
 }
 

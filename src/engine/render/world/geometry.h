@@ -15,9 +15,9 @@ class Geometry {
  public:
   struct PackedVertex {
     Vec3 position;
-    Vec3 normal;
-    glm::u8vec4 color;    ///< As written, not linear.
-    glm::u8vec4 surface;  ///< Occlusion, gloss, glow.
+    std::uint32_t normal;  ///< Packed, of unit length: see PackDirection.
+    glm::u8vec4 color;     ///< As written, not linear.
+    glm::u8vec4 surface;   ///< Occlusion, gloss, glow.
     Vec2 uv;
   };
 
@@ -82,6 +82,10 @@ class Geometry {
   std::uint64_t uploadedRevision_ = 0;
   std::optional<gl::VertexArray> array_;
 };
+
+/// A direction in 32 bits, as a vertex shader takes it: its unit length's three coordinates in ten bits each.
+std::uint32_t PackDirection(Vec3 direction);
+Vec3 UnpackDirection(std::uint32_t packed);
 
 /// What turns the normals of something that `placement` moves. It does not keep their length.
 inline glm::mat3 NormalMatrix(const Mat4& placement) { return glm::transpose(glm::inverse(glm::mat3(placement))); }

@@ -86,7 +86,7 @@ void StillBatch::Add(const Stage::Item& item, const Geometry& geometry, std::vec
   const glm::mat3 normalMatrix = NormalMatrix(item.placement);
   for (Geometry::PackedVertex vertex : geometry.Vertices()) {
     vertex.position = item.placement * Vec4(vertex.position, 1);
-    vertex.normal = normalMatrix * vertex.normal;
+    vertex.normal = PackDirection(normalMatrix * UnpackDirection(vertex.normal));
     vertices.push_back(vertex);
   }
 

@@ -42,7 +42,8 @@ void WallOcclusion::Darken(const Stage::Item& item, const Geometry& geometry,
   }
   std::vector<Vertex> probes;
   probes.reserve(onWall.size());
-  for (const std::uint32_t index : onWall) probes.push_back({placed[index].position, Normalized(placed[index].normal)});
+  for (const std::uint32_t index : onWall)
+    probes.push_back({placed[index].position, UnpackDirection(placed[index].normal)});
   Occlude(probes, others, kReach, kStrength);
   for (std::size_t i = 0; i < onWall.size(); ++i) {
     std::uint8_t& occlusion = placed[onWall[i]].surface.x;
