@@ -12,6 +12,7 @@ class Model : public Asset, public Part {
 
   /// Built when it is first asked for. It stays at the same address for as long as the model keeps it.
   const Mesh& GetMesh(Detail level) const;
+  /// Whether that mesh is one that it keeps now.
   bool Holds(const Mesh& mesh) const;
 
   /// Begins a time, such as a level's loading and its first moments, in which whatever is to be shown asks for its

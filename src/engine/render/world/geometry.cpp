@@ -25,7 +25,7 @@ Geometry::PackedVertex Pack(const Vertex& vertex) {
 }  // namespace
 
 std::uint32_t PackDirection(Vec3 direction) {
-  const glm::ivec3 steps = glm::round(glm::clamp(Normalized(direction), -1.0f, 1.0f) * 511.0f);
+  const glm::ivec3 steps = glm::round(Normalized(direction) * 511.0f);
   const auto bits = [&](int axis) { return static_cast<std::uint32_t>(steps[axis]) & 0x3FF; };
   return bits(0) | bits(1) << 10 | bits(2) << 20;
 }
