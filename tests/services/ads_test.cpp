@@ -1,6 +1,7 @@
 #include "game/core/saved/userprefs.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/ads/mediation_consent.h"
+#include "game/services/crosspromotion/ot_crosspromotions_manager.h"
 #include "support/services_fixture.h"
 
 namespace {
@@ -273,6 +274,17 @@ TEST_F(Ads, AnAppOpenAdGreetsAReturnButNotFromAnOutsidePageOrStraightAfterAnothe
   LeaveAndComeBack();
   Do("watch-ad 0\nuntil event AdMob:AppOpenAd:Closed 0");
   EXPECT_FALSE(IsSpinning());
+}
+
+TEST_F(Ads, AnAdThatOpensOverAPromotionCardLiesOnTopOfIt) {
+  Start();
+  OTCrosspromotionsManager::Instance().ShowCrossPromotionAd([](bool) {}, [] {}, [] {}, 2);
+  Do("wait 0.5");
+  LeaveAndComeBack();
+  ASSERT_TRUE(IsAdOpen());
+  Do("skip-ad");  // Which finds its close button only where nothing covers it.
+  EXPECT_FALSE(IsAdOpen());
+  Do("wait 5\ntap OnClickClose_Btn");  // Then the card, once its countdown is over.
 }
 
 // Whatever kind of card is up, the game knows of it and stands still under it, and goes on once it is closed.
