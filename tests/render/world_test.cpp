@@ -234,6 +234,24 @@ TEST_F(World, MaterialsChangeHowAModelLooks) {
   EXPECT_THROW(Material().SetFloat("color", 1), std::invalid_argument);
 }
 
+TEST_F(World, EachPatternPaintsItsOwnWayThoughAFamilyOfThemSharesAProgram) {
+  std::map<std::vector<int>, Pattern> looks;
+  for (const Pattern pattern : EnumValues<Pattern>()) {
+    const std::string name = "Test/" + EnumName(pattern);
+    content.Add(name, fmt::format("{{asset: Model, parts: {{sheet: 8, color: C0C0C0, pattern: {}}}}}", name.substr(5)));
+    const auto sheet = Spawn(fmt::format("ModelRenderer: {{model: {}, still: true}}", name));
+    const Image picture = Graphics::Screenshot();
+    std::vector<int> look;
+    for (float along = -3.5f; along < 3.5f; along += 0.23f) {
+      const glm::ivec3 color = ColorOnScreen(picture, Camera::Main()->WorldToScreen({along, 0, along * 0.7f}));
+      look.insert(look.end(), {color.r, color.g, color.b});
+    }
+    const auto [same, isNew] = looks.emplace(look, pattern);
+    EXPECT_TRUE(isNew) << EnumName(pattern) << " looks like " << EnumName(same->second);
+    sheet->SetActive(false);
+  }
+}
+
 TEST_F(World, JointsMoveAModelAndABakedCopyKeepsThePose) {
   content.Add("Test/Rig", "children: {Arm: {at: [1, 0, 0]}}");
   const auto body = Spawn<ModelRenderer>(R"(

@@ -1,7 +1,8 @@
 #pragma once
 
-/// The one shader of the 3D picture. A variant defines the name of its pattern or motif, TAPS (how often the shadow
-/// map is sampled), and how it is lit: Unlit, PerPixel or PerVertex. A software rasteriser runs a fragment shader
+/// The one shader of the 3D picture. A variant defines how it paints (None, Floor for the patterns of floors, Sprites
+/// or ShadowCatcher, or nothing for the other patterns and the motifs), TAPS (how often the shadow map is sampled), and
+/// how it is lit: Unlit, PerPixel or PerVertex. A software rasteriser runs a fragment shader
 /// dozens of times for the tiniest triangle, so a level is lit at its vertices. Lit colours are linear, which here
 /// means the square of the written ones.
 namespace engine::glsl {

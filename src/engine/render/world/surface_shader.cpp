@@ -19,7 +19,57 @@ constexpr float kStillRim = 0.12f;
 
 enum Unit { kSpriteUnit, kShadowUnit, kContactUnit };
 
-using VariantKey = std::tuple<std::string, std::string_view, int>;
+/// How a variant paints before it lights: plainly, with one of a family of bodies that the uniform `pattern` picks,
+/// with the particles' sprites, or as the shadow catcher. A software rasteriser runs every body of a family for each
+/// pixel, but a program costs it a megabyte or more however short it is, and a level may show a dozen patterns.
+enum class Painting { Plain, Floors, Uprights, Motifs, Sprites, ShadowCatcher };
+
+struct Paint {
+  Painting painting = Painting::Plain;
+  int pick = 0;  ///< Of the family's bodies.
+};
+
+Paint PaintOf(Pattern pattern) {
+  if (pattern == Pattern::None) return {};
+  return {IsFloor(pattern) ? Painting::Floors : Painting::Uprights, static_cast<int>(pattern)};
+}
+
+Paint PaintOf(Motif motif) { return motif == Motif::None ? Paint{} : Paint{Painting::Motifs, static_cast<int>(motif)}; }
+
+std::string_view DefineOf(Painting painting) {
+  switch (painting) {
+    case Painting::Plain:
+      return "#define None\n";
+    case Painting::Floors:
+      return "#define Floor\n";
+    case Painting::Sprites:
+      return "#define Sprites\n";
+    case Painting::ShadowCatcher:
+      return "#define ShadowCatcher\n";
+    default:
+      return "";
+  }
+}
+
+/// `Patterned`, which returns what the tinted colour shows as.
+std::string PatternedOf(Painting painting) {
+  std::string bodies;
+  const auto add = [&](auto pick, const char* body) {
+    bodies += fmt::format("  if (pattern == {}) {{{}\n  }}\n", static_cast<int>(pick), body);
+  };
+  for (const auto& [pattern, body] : glsl::kPatternBodies) {
+    if ((painting == Painting::Floors && IsFloor(pattern)) || (painting == Painting::Uprights && !IsFloor(pattern))) {
+      add(pattern, body);
+    }
+  }
+  if (painting == Painting::Motifs) {
+    for (const auto& [motif, body] : glsl::kMotifBodies) add(motif, body);
+  }
+  if (bodies.empty()) return "vec3 Patterned(vec3 base) { return base; }\n";
+  return "uniform int pattern;\nvec3 Patterned(vec3 base) {\n" + bodies + "  return base;\n}\n";
+}
+
+using VariantKey = std::tuple<Painting, std::string_view, int>;
 
 struct DepthProgram : gl::Program {
   DepthProgram() : Program(glsl::kSurfaceVertex, "void main() {}", "#define Unlit") {}
@@ -31,19 +81,25 @@ PerRun<Material> plain;
 
 Vec3 Linear(Color color) { return color.Rgb() * color.Rgb(); }
 
-std::string VariantOf(Pattern pattern) { return EnumName(pattern) + (IsFloor(pattern) ? "\n#define Floor" : ""); }
-
-const gl::Program& UseVariant(const std::string& pattern, std::string_view lighting, int taps = 0) {
-  const VariantKey key{pattern, lighting, taps};
+const gl::Program& UseVariant(Paint paint, std::string_view lighting, int taps = 0) {
+  const VariantKey key{paint.painting, lighting, taps};
   auto found = programs->find(key);
   if (found == programs->end()) {
     const std::string prelude =
-        fmt::format("#define {}\n#define {}\n#define TAPS {}\n{}", pattern, lighting, taps, glsl::kLight);
-    const std::string fragment = std::string(glsl::kPatterns) + (taps ? glsl::kLitFragment : glsl::kUnlitFragment);
+        fmt::format("{}#define {}\n#define TAPS {}\n{}", DefineOf(paint.painting), lighting, taps, glsl::kLight);
+    const std::string fragment =
+        glsl::kPatternTools + PatternedOf(paint.painting) + (taps ? glsl::kLitFragment : glsl::kUnlitFragment);
     found = programs->try_emplace(key, glsl::kSurfaceVertex, fragment, prelude).first;
   }
   found->second.Use();
+  if (paint.pick != 0) found->second.Set("pattern", paint.pick);
   return found->second;
+}
+
+/// Lit at the vertices, or pixel by pixel close up.
+const gl::Program& UseLitVariant(Paint paint, bool closeUp, const SurfaceShader::Light& light) {
+  if (closeUp) return UseVariant(paint, "PerPixel", light.closeUpTaps);
+  return UseVariant(paint, "PerVertex", paint.painting == Painting::Plain ? 1 : light.patternTaps);
 }
 
 void SetMaterial(const gl::Program& program, const Material& material) {
@@ -61,7 +117,8 @@ void SetMaterial(const gl::Program& program, const Material& material) {
 
 void UseUnlit(const Geometry& geometry, const Material& material, const Mat4& worldToClip, const Mat4& placement) {
   if (geometry.showsSprites) SpriteAtlas::GetTexture().Bind(kSpriteUnit);
-  const gl::Program& program = UseVariant(geometry.showsSprites ? "Sprites" : EnumName(material.texture), "Unlit");
+  const gl::Program& program =
+      UseVariant(geometry.showsSprites ? Paint{Painting::Sprites} : PaintOf(material.texture), "Unlit");
   program.Set("worldToClip", worldToClip);
   program.Set("placement", placement);
   SetMaterial(program, material);
@@ -92,16 +149,17 @@ void SurfaceShader::Use(const Stage::Item& item, Pattern pattern) const {
   const Material& material = item.Look();
   if (material.unlit) return UseUnlit(*item.geometry, material, worldToClip_, item.placement);
   const float usualRim = item.isPosed ? kCharacterRim : item.renderer->still ? kStillRim : kPropRim;
-  UseLit(material.texture != Motif::None ? EnumName(material.texture) : VariantOf(pattern), material, item.placement,
-         material.rim.value_or(pattern == Pattern::None ? usualRim : kStillRim), IsCloseUp(item));
+  const Paint paint = material.texture != Motif::None ? PaintOf(material.texture) : PaintOf(pattern);
+  UseLit(UseLitVariant(paint, IsCloseUp(item), light_), material, item.placement,
+         material.rim.value_or(pattern == Pattern::None ? usualRim : kStillRim));
 }
 
 void SurfaceShader::UseForStills(Pattern pattern) const {
-  UseLit(VariantOf(pattern), *plain, Mat4(1), kStillRim, false);
+  UseLit(UseLitVariant(PaintOf(pattern), false, light_), *plain, Mat4(1), kStillRim);
 }
 
 void SurfaceShader::DrawShadowCatcher(Geometry& ground) const {
-  UseLit("ShadowCatcher", *plain, Mat4(1), 0, true);
+  UseLit(UseLitVariant({Painting::ShadowCatcher}, true, light_), *plain, Mat4(1), 0);
   for (const Geometry::Run& run : ground.Runs()) ground.Draw(run);
 }
 
@@ -123,11 +181,9 @@ bool SurfaceShader::IsCloseUp(const Stage::Item& item) const {
   return glm::distance(item.bounds.Center(), eye_) < light_.closeUpDistance;
 }
 
-void SurfaceShader::UseLit(const std::string& variant, const Material& material, const Mat4& placement, float rim,
-                           bool closeUp) const {
+void SurfaceShader::UseLit(const gl::Program& program, const Material& material, const Mat4& placement,
+                           float rim) const {
   const Daylight& daylight = light_.stage->daylight;
-  const gl::Program& program = closeUp ? UseVariant(variant, "PerPixel", light_.closeUpTaps)
-                                       : UseVariant(variant, "PerVertex", variant == "None" ? 1 : light_.patternTaps);
   SetMaterial(program, material);
   program.Set("rim", rim);
   program.Set("worldToClip", worldToClip_);

@@ -38,8 +38,8 @@ class SurfaceShader {
   static void UseForDepth(const Mat4& worldToClip, const Mat4& placement);
 
  private:
-  void UseLit(const std::string& variant, const Material& material, const Mat4& placement, float rim,
-              bool closeUp) const;
+  /// Feeds the program in use what it needs to light a thing.
+  void UseLit(const gl::Program& program, const Material& material, const Mat4& placement, float rim) const;
   bool IsCloseUp(const Stage::Item& item) const;
 
   Mat4 worldToClip_;
