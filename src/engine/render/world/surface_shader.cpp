@@ -36,20 +36,10 @@ Paint PaintOf(Pattern pattern) {
 
 Paint PaintOf(Motif motif) { return motif == Motif::None ? Paint{} : Paint{Painting::Motifs, static_cast<int>(motif)}; }
 
-std::string_view DefineOf(Painting painting) {
-  switch (painting) {
-    case Painting::Plain:
-      return "#define None\n";
-    case Painting::Floors:
-      return "#define Floor\n";
-    case Painting::Sprites:
-      return "#define Sprites\n";
-    case Painting::ShadowCatcher:
-      return "#define ShadowCatcher\n";
-    default:
-      return "";
-  }
-}
+/// What the shader's text knows each painting by, in the order of Painting.
+constexpr std::string_view kDefines[] = {"#define None\n",    "#define Floor\n",        "", "",
+                                         "#define Sprites\n", "#define ShadowCatcher\n"};
+static_assert(std::size(kDefines) == static_cast<std::size_t>(Painting::ShadowCatcher) + 1);
 
 /// `Patterned`, which returns what the tinted colour shows as.
 std::string PatternedOf(Painting painting) {
@@ -85,8 +75,8 @@ const gl::Program& UseVariant(Paint paint, std::string_view lighting, int taps =
   const VariantKey key{paint.painting, lighting, taps};
   auto found = programs->find(key);
   if (found == programs->end()) {
-    const std::string prelude =
-        fmt::format("{}#define {}\n#define TAPS {}\n{}", DefineOf(paint.painting), lighting, taps, glsl::kLight);
+    const std::string prelude = fmt::format("{}#define {}\n#define TAPS {}\n{}",
+                                            kDefines[static_cast<int>(paint.painting)], lighting, taps, glsl::kLight);
     const std::string fragment =
         glsl::kPatternTools + PatternedOf(paint.painting) + (taps ? glsl::kLitFragment : glsl::kUnlitFragment);
     found = programs->try_emplace(key, glsl::kSurfaceVertex, fragment, prelude).first;
