@@ -2,7 +2,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/effects/fill_ring.h"
 #include "engine/render/effects/trail_renderer.h"
-#include "engine/render/gl/vertex_array.h"
+#include "engine/render/gl/state.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_renderer.h"
@@ -184,6 +184,43 @@ TEST_F(World, ARehearsingFrameShowsAndCountsNoMoreThanAnother) {
     }
     EXPECT_LE(differing, 1) << "only the corner pixel";
   }
+}
+
+TEST_F(World, WithNoCameraARehearsingFrameDrawsWhatStandsInForALevelIntoTheCornerPixelAlone) {
+  Camera::Main()->Object().SetActive(false);
+  for (const Quality quality : EnumValues<Quality>()) {
+    Graphics::SetQuality(quality);
+    const Image plain = Graphics::Screenshot();
+    Graphics::Rehearse();
+    gl::DrawCount::Current() = {};
+    const Image rehearsed = Graphics::Screenshot();
+    EXPECT_EQ(gl::DrawCount::Current().calls, 0);
+    int differing = 0;
+    for (int y = 0; y < kPixels.y; ++y) {
+      for (int x = 0; x < kPixels.x; ++x) differing += rehearsed.At({x, y}) != plain.At({x, y});
+    }
+    EXPECT_LE(differing, 1);
+  }
+}
+
+TEST_F(World, RehearsalsCutIntoSlicesGoOnWhereTheLastSliceLeftOff) {
+  // A slice without time draws one: a rehearsal of three draws takes three slices, and then begins again.
+  const auto slice = [](std::chrono::steady_clock::duration time) {
+    const gl::RehearsalSlice slice(time);
+    std::string drawn(gl::Rehearsal::Draws() ? "+" : "-");  // Outside a rehearsal.
+    const gl::Rehearsal rehearsal;
+    for (int draw = 0; draw < 3; ++draw) drawn += gl::Rehearsal::Draws() ? "x" : ".";
+    return drawn + (slice.LeftOff() ? " left off" : "");
+  };
+  const std::chrono::steady_clock::duration none{};
+  EXPECT_EQ(slice(none), "+x.. left off");
+  EXPECT_EQ(slice(none), "+.x. left off");
+  EXPECT_EQ(slice(none), "+..x");
+  EXPECT_EQ(slice(none), "+x.. left off");
+  gl::RehearsalSlice::StartAnew();
+  EXPECT_EQ(slice(none), "+x.. left off");
+  gl::RehearsalSlice::StartAnew();
+  EXPECT_EQ(slice(std::chrono::hours(1)), "+xxx");
 }
 
 TEST_F(World, AtFullQualityWhatIsFarOffIsDrawnCoarseWhetherItMovesOrIsStill) {

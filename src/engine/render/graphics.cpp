@@ -4,6 +4,7 @@
 #include "engine/camera/camera.h"
 #include "engine/render/canvas/quad_batch.h"
 #include "engine/render/gl/api.h"
+#include "engine/render/world/stand_ins.h"
 #include "engine/render/world/washes.h"
 #include "engine/render/world/world_painter.h"
 #include "engine/scene/scene_manager.h"
@@ -14,6 +15,9 @@ namespace {
 using gl::RenderTarget;
 
 constexpr Color kSideBars = Color::FromHex(0x24123F);
+/// What the rehearsals may take of a frame: a wait counts a frame as a tenth of a second at the most, and the shader
+/// that is being built as the time runs out may take as long again.
+constexpr auto kRehearsalSlice = std::chrono::milliseconds(50);
 
 /// Draws the screen, without side bars, into a target of its own.
 class ScreenPainter {
@@ -21,9 +25,11 @@ class ScreenPainter {
   const RenderTarget& Draw(glm::ivec2 pixels, Quality quality) {
     const RenderTarget::Scope scope(RenderTarget::Fit(screen_, pixels, RenderTarget::Kind::Deep));
     if (const Ref<Camera> camera = Camera::Main()) {
-      DrawView(View::Of(*camera, Screen::Aspect()), quality);
+      const View view = View::Of(*camera, Screen::Aspect());
+      DrawView(world_, Stage(SceneManager::World(), view, DetailOf(quality)), view, quality);
     } else {
       gl::Clear(Daylight().backgroundBottom);
+      if (Graphics::IsRehearsing()) RehearseStandIns(quality);
     }
     Graphics::DrawingOverlay.Raise(pixels);
     return *screen_;  // NOLINT(bugprone-unchecked-optional-access): Fit has made it
@@ -45,25 +51,33 @@ class ScreenPainter {
   }
 
  private:
-  void DrawView(const View& view, Quality quality) {
-    const Stage stage(SceneManager::World(), view, DetailOf(quality));
+  /// With no world to show, into one pixel: what stands in for a level, so that the shaders of the first level are
+  /// built while the screens before it wait. Its painter is its own, which draws all of it anew in each frame.
+  void RehearseStandIns(Quality quality) {
+    const gl::Rehearsal rehearsal;
+    if (!standIns_) standIns_.emplace();
+    WorldPainter painter(WorldPainter::Purpose::Level);
+    DrawView(painter, standIns_->MakeStage(DetailOf(quality)), standIns_->GetView(), quality);
+  }
+
+  void DrawView(WorldPainter& painter, const Stage& stage, const View& view, Quality quality) {
     if (quality == Quality::Full) {
       {
         // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Draw has made it
         const RenderTarget::Scope scope(RenderTarget::Fit(smooth_, screen_->Size(), RenderTarget::Kind::Multisampled));
-        DrawWorld(stage, view, quality);
+        DrawWorld(painter, stage, view, quality);
       }
       smooth_->CopyOut();  // NOLINT(bugprone-unchecked-optional-access): Fit has made it
     } else {
-      DrawWorld(stage, view, quality);
+      DrawWorld(painter, stage, view, quality);
     }
     DrawVignettes(stage);
   }
 
-  void DrawWorld(const Stage& stage, const View& view, Quality quality) {
+  static void DrawWorld(WorldPainter& painter, const Stage& stage, const View& view, Quality quality) {
     gl::Clear(stage.daylight.backgroundBottom);
-    world_.Draw(stage, view, quality);
-    if (Graphics::IsRehearsing()) world_.Rehearse(stage, view, quality);
+    painter.Draw(stage, view, quality);
+    if (Graphics::IsRehearsing()) painter.Rehearse(stage, view, quality);
     gl::Flush();  // Shaded while the overlay is laid out.
     Graphics::DrawingWorld.Raise(view);
   }
@@ -82,6 +96,7 @@ class ScreenPainter {
   }
 
   WorldPainter world_{WorldPainter::Purpose::Level};
+  std::optional<StandIns> standIns_;
   Geometry vignettes_;
   std::optional<RenderTarget> smooth_;
   std::optional<RenderTarget> screen_;
@@ -107,14 +122,21 @@ std::optional<Quality> Graphics::KnownQuality() { return *chosenQuality; }
 void Graphics::DrawFrame() {
   const PixelRect viewport = Screen::Viewport();
   *rehearsing = std::exchange(*rehearsalDue, false);
+  std::optional<gl::RehearsalSlice> slice;
+  if (*rehearsing) slice.emplace(kRehearsalSlice);
   const RenderTarget& screen = screenPainter->Draw({viewport.width, viewport.height}, GetQuality());
+  *rehearsalDue = *rehearsalDue || (slice && slice->LeftOff());  // The next frame goes on with it.
+  slice.reset();
   *rehearsing = false;
   if (screen.Size() != Screen::WindowPixels()) gl::Clear(kSideBars);
   screenPainter->Show(viewport);
   gl::Program::ReleaseCompiler();  // Shaders are compiled beneath a loading screen or in a rehearsal, and seldom after.
 }
 
-void Graphics::Rehearse() { *rehearsalDue = true; }
+void Graphics::Rehearse() {
+  *rehearsalDue = true;
+  gl::RehearsalSlice::StartAnew();
+}
 
 bool Graphics::IsRehearsing() { return *rehearsing; }
 

@@ -18,7 +18,8 @@ inline Detail DetailOf(Quality quality) { return quality == Quality::Fast ? Deta
 /// Whatever draws needs a Window that outlives the run.
 class Graphics {
  public:
-  /// Raised for each camera's view of the world, after its solid things, with their depths in the target.
+  /// Raised for each camera's view of the world, after its solid things, with their depths in the target; while
+  /// rehearsing with no camera, also for the view of what stands in for a level.
   static inline RunEvent<View> DrawingWorld;
 
   /// Raised over the finished 3D picture, with the default gl::State. The target is the screen and nothing else, of
@@ -37,8 +38,9 @@ class Graphics {
   /// The same into an image of the window's size.
   static Image Screenshot();
 
-  /// Has the next frame also draw, under a gl::Rehearsal, what it shows in the other ways that it may come to be drawn.
-  /// A loading screen asks for it as it closes, so that play builds few shaders.
+  /// Has the next frame also draw, under a gl::Rehearsal, what it shows in the other ways that it may come to be drawn,
+  /// or with no camera what stands in for a level. A loading screen asks for it as it closes, so that play builds few
+  /// shaders. The rehearsal takes a slice of each frame until it is done: see gl::RehearsalSlice.
   static void Rehearse();
   /// Whether the frame being drawn does that: what draws into the world or the overlay rehearses its own.
   static bool IsRehearsing();

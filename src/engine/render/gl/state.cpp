@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/lifetime/per_run.h"
 #include "engine/render/gl/api.h"
 
 namespace engine::gl {
@@ -9,6 +10,8 @@ namespace {
 
 State current;
 int rehearsals = 0;
+RehearsalSlice* slice = nullptr;
+PerRun<long> resumeAt;  ///< The draws of the rehearsals that earlier slices have drawn.
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -50,6 +53,29 @@ Rehearsal::~Rehearsal() {
   current.Apply();
   DrawCount::Current() = counted_;
 }
+
+bool Rehearsal::Draws() {
+  if (rehearsals == 0 || !slice) return true;
+  const long draw = slice->asked_++;
+  if (draw < *resumeAt) return false;
+  const auto now = std::chrono::steady_clock::now();
+  if (!slice->until_) {
+    slice->until_ = now + slice->time_;  // Each slice draws at least one, however short it is.
+    return true;
+  }
+  if (now < *slice->until_) return true;
+  if (!slice->leftOffAt_) slice->leftOffAt_ = draw;
+  return false;
+}
+
+RehearsalSlice::RehearsalSlice(std::chrono::steady_clock::duration time) : time_(time) { slice = this; }
+
+RehearsalSlice::~RehearsalSlice() {
+  slice = nullptr;
+  *resumeAt = leftOffAt_.value_or(0);
+}
+
+void RehearsalSlice::StartAnew() { *resumeAt = 0; }
 
 void Clear(Color color) {
   State{.depth = State::Depth::TestAndWrite}.Apply();

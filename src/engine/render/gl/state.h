@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "engine/base/math/color.h"
@@ -40,8 +41,36 @@ class Rehearsal {
   Rehearsal& operator=(const Rehearsal&) = delete;
   ~Rehearsal();
 
+  /// Whether what is asked for now is drawn: always, but under a rehearsal in a RehearsalSlice that has left it out.
+  static bool Draws();
+
  private:
   DrawCount counted_;
+};
+
+/// While one lives, the draws of rehearsals go on from where those in the last one left off, until its time is up,
+/// counted from the first that it draws, and leave the rest out. A long rehearsal is so cut into slices, a frame each,
+/// which together draw all that it asks for as long as it asks for the same draws in the same order.
+class RehearsalSlice {
+ public:
+  explicit RehearsalSlice(std::chrono::steady_clock::duration time);
+  RehearsalSlice(const RehearsalSlice&) = delete;
+  RehearsalSlice& operator=(const RehearsalSlice&) = delete;
+  ~RehearsalSlice();
+
+  /// Whether it left draws out, which the next slice draws.
+  bool LeftOff() const { return leftOffAt_.has_value(); }
+
+  /// Has the next slice begin at the first draw again.
+  static void StartAnew();
+
+ private:
+  friend class Rehearsal;
+
+  std::chrono::steady_clock::duration time_;
+  std::optional<std::chrono::steady_clock::time_point> until_;
+  long asked_ = 0;  ///< Rehearsed draws that were asked for while it lived.
+  std::optional<long> leftOffAt_;
 };
 
 /// Clears the colours and depths of the target, and leaves the default state.

@@ -2,6 +2,7 @@
 
 #include "engine/base/lifetime/per_run.h"
 #include "engine/render/gl/api.h"
+#include "engine/render/gl/state.h"
 
 namespace engine::gl {
 namespace {
@@ -39,7 +40,7 @@ void VertexArray::SetIndices(std::span<const std::uint32_t> indices) {
 }
 
 void VertexArray::Draw(std::size_t firstIndex, std::size_t indexCount) const {
-  if (indexCount == 0) return;
+  if (indexCount == 0 || !Rehearsal::Draws()) return;
   glBindVertexArray(array_.Id());
   glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer

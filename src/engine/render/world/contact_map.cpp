@@ -1,5 +1,7 @@
 #include "engine/render/world/contact_map.h"
 
+#include <bit>
+
 #include "engine/base/lifetime/per_run.h"
 
 namespace engine {
@@ -110,8 +112,11 @@ void ContactMap::Advance(const Items& standing) {
       return;
     case Step::Undersides: {
       const Vec2 metres(nextRegion_.Size().x, nextRegion_.Size().z);
+      // Of sides that are powers of two, so that a software rasteriser builds the surface shader that reads it once
+      // for all levels, rather than again for one whose map has sides of another kind.
+      const glm::uvec2 wanted = glm::clamp(glm::ivec2(metres * kPixelsPerMetre), 8, kMostPixels);
       const glm::ivec2 pixels =
-          standing.empty() ? glm::ivec2(1) : glm::clamp(glm::ivec2(metres * kPixelsPerMetre), 8, kMostPixels);
+          standing.empty() ? glm::ivec2(1) : glm::ivec2(std::bit_ceil(wanted.x), std::bit_ceil(wanted.y));
       const gl::RenderTarget::Scope scope(gl::RenderTarget::Fit(next_, pixels, gl::RenderTarget::Kind::Flat));
       gl::Clear(kClear);
       if (!standing.empty()) DrawUndersides(standing, nextRegion_);

@@ -1,5 +1,6 @@
 #include "game/core/screens/load_screen_manager.h"
 
+#include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/visuals/picture.h"
 #include "game/core/scenes.h"
@@ -18,13 +19,18 @@ void LoadScreenManager::Describe(Schema<LoadScreenManager>& schema) {
 }
 
 void LoadScreenManager::OnStart() {
-  if (!hasLoadedGame_) StartRoutine(ReadGameAhead());
+  if (!hasLoadedGame_) StartRoutine(PrepareGameAhead());
 }
 
-/// The gameplay scene's file is large: read while the start-up chain waits, it costs the frame that builds it nothing.
-Routine LoadScreenManager::ReadGameAhead() {
+/// While the start-up chain waits: the gameplay scene's file, which is large, is read, so that it costs the frame that
+/// builds it nothing; and the ways of drawing a level are rehearsed, so that the first level's loading screen waits
+/// for few shaders. That begins a second in, once the first screen's pictures, which build shaders of their own, are
+/// painted: in the same frames, the two would make them longer than a wait counts.
+Routine LoadScreenManager::PrepareGameAhead() {
   co_await NextFrame();  // Not in the frame of the first picture.
   SceneManager::ReadAhead(EnumName(Scenes::GamePlay));
+  co_await Seconds(1);
+  Graphics::Rehearse();
 }
 
 void LoadScreenManager::LoadGame() {

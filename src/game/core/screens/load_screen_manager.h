@@ -29,7 +29,7 @@ class LoadScreenManager : public GenericSingleton<LoadScreenManager>, public Scr
 
  private:
   void OnStart() override;
-  Routine ReadGameAhead();
+  Routine PrepareGameAhead();
 
   bool hasLoadedGame_ = false;
 };
