@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include "engine/base/clock.h"
 #include "engine/base/lifetime/per_run.h"
 #include "engine/camera/camera.h"
 #include "engine/render/canvas/quad_batch.h"
@@ -106,6 +107,7 @@ class ScreenPainter {
 PerRun<std::optional<Quality>> chosenQuality;
 PerRun<ScreenPainter> screenPainter;
 PerRun<bool> rehearsalDue;
+PerRun<long> lastDrawn(-2);  ///< The frame.
 PerRun<bool> rehearsing;
 
 }  // namespace
@@ -122,8 +124,11 @@ std::optional<Quality> Graphics::KnownQuality() { return *chosenQuality; }
 void Graphics::DrawFrame() {
   const PixelRect viewport = Screen::Viewport();
   *rehearsing = std::exchange(*rehearsalDue, false);
+  // Slices are for frames drawn one after another, in which something may wait for the rehearsal: the first frame
+  // after frames that were not drawn, such as a level's loading under the driver, rehearses all at once.
+  const bool followsADrawnFrame = std::exchange(*lastDrawn, Clock::FrameCount()) >= Clock::FrameCount() - 1;
   std::optional<gl::RehearsalSlice> slice;
-  if (*rehearsing) slice.emplace(kRehearsalSlice);
+  if (*rehearsing && followsADrawnFrame) slice.emplace(kRehearsalSlice);
   const RenderTarget& screen = screenPainter->Draw({viewport.width, viewport.height}, GetQuality());
   *rehearsalDue = *rehearsalDue || (slice && slice->LeftOff());  // The next frame goes on with it.
   slice.reset();
@@ -139,6 +144,8 @@ void Graphics::Rehearse() {
 }
 
 bool Graphics::IsRehearsing() { return *rehearsing; }
+
+bool Graphics::HasRehearsalToGo() { return *rehearsalDue && *lastDrawn >= Clock::FrameCount() - 1; }
 
 Image Graphics::Screenshot() {
   const RenderTarget window(Screen::WindowPixels(), RenderTarget::Kind::Flat);

@@ -44,6 +44,8 @@ class Graphics {
   static void Rehearse();
   /// Whether the frame being drawn does that: what draws into the world or the overlay rehearses its own.
   static bool IsRehearsing();
+  /// Whether a rehearsal that was asked for has slices to go, in frames that are being drawn: without them, none has.
+  static bool HasRehearsalToGo();
 };
 
 }  // namespace engine

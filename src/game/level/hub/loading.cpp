@@ -94,7 +94,8 @@ Routine LevelsManager::Set() {
 
 /// While the loading screen waits: the layout's meshes, then the layout, drawn for the first time beneath it, then the
 /// grown-ups' and the animals' meshes, and then the ways in which play may draw what is there rehearsed, each in a
-/// frame of its own, since the wait counts a long frame as a tenth of a second.
+/// frame of its own, since the wait counts a long frame as a tenth of a second. The rehearsal may take several, and the
+/// loading screen stays up until it is done, so that play builds no shader.
 Routine LevelsManager::PrepareBeneathLoadingScreen() {
   co_await NextFrame();  // Not in that of the lighting's loading.
   ModelRenderer::MakeMeshesAhead(Template(curLevel->levelEnvironment.LayoutName()));
@@ -104,7 +105,9 @@ Routine LevelsManager::PrepareBeneathLoadingScreen() {
   curLevel->PrepareCharactersAhead();
   co_await NextFrame();
   Graphics::Rehearse();
-  co_await NextFrame();
+  do {
+    co_await NextFrame();
+  } while (Graphics::HasRehearsalToGo());
 }
 
 void LevelsManager::InstantiateEnvironment() {
