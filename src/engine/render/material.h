@@ -41,7 +41,9 @@ class Material : public Asset {
   void SetColor(std::string_view name, Color value);
 
   float Alpha() const { return Clamp01(color.a * opacity); }
-  bool IsSolid() const { return Alpha() == 1 && !unlit && !additive && !onTop; }
+  bool IsSolid() const { return Alpha() == 1 && IsSolidWhenOpaque(); }
+  /// Whether it hides what is behind it once its alpha is 1.
+  bool IsSolidWhenOpaque() const { return !unlit && !additive && !onTop; }
 
   /// Whether it looks like the default.
   bool IsPlain() const;

@@ -143,13 +143,15 @@ void WorldPainter::Rehearse(const Stage& stage, const View& view, Quality qualit
     for (const Stage::Item& item : stage.items) {
       const Material& look = item.Look();
       for (Geometry::Run run : item.geometry->Runs()) {
-        // A triangle has a way of drawing built: as it stands, and as it is drawn while it fades.
+        // A triangle has a way of drawing built: as it stands, unless it never can, and as it is drawn while it fades.
         run.indexCount = std::min<std::uint32_t>(run.indexCount, 3);
-        for (const State& state : {SolidState(item), SeeThroughState(item)}) {
+        const auto drawAs = [&](const State& state) {
           state.Apply();
           shader.Use(item, run.pattern);
           item.geometry->Draw(run);
-        }
+        };
+        if (look.IsSolidWhenOpaque()) drawAs(SolidState(item));
+        drawAs(SeeThroughState(item));
         if (look.unlit || look.onTop) continue;
         DepthsState(item).Apply();
         SurfaceShader::UseForDepth(view.WorldToClip(), item.placement);
