@@ -48,11 +48,12 @@ constexpr const char* kBlurFragment = R"(
 in vec2 uv;
 uniform sampler2D source;
 uniform vec2 stride;
+uniform int reach;
 out vec4 pixel;
 
 void main() {
   vec2 sum = vec2(0), total = vec2(0);
-  for (int i = -6; i <= 6; ++i) {
+  for (int i = -reach; i <= reach; ++i) {
     vec2 weight = exp(-float(i * i) / vec2(2.5, 18));
     sum += texture(source, uv + stride * float(i)).rg * weight;
     total += weight;
@@ -66,6 +67,9 @@ void main() {
 })";
 
 constexpr float kBlurStride = 0.055f;  // Metres.
+// Lookups on each side. A uniform rather than a constant, so that the loop is not unrolled: a software rasteriser
+// builds thirteen lookups in some 0.2 s, and one in a loop in a fraction of that.
+constexpr int kBlurReach = 6;
 
 struct Tools {
   gl::Program undersides{kUndersideVertex, kUndersideFragment};
@@ -85,6 +89,7 @@ void Blur(const gl::RenderTarget& source, const gl::RenderTarget& target, Vec2 s
   source.GetTexture().Bind();
   tools->blur.Use();
   tools->blur.Set("stride", stride);
+  tools->blur.Set("reach", kBlurReach);
   tools->square.Draw(tools->square.Runs().front());
 }
 
