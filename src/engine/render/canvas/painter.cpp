@@ -22,15 +22,17 @@ constexpr float kItalicSlant = 0.2f;
 /// Fainter than this, nothing would reach the screen's eight bits of colour: such a thing is neither painted nor drawn.
 constexpr float kUnseen = 0.5f / 255;
 
-/// White, and smoothed as photographs of models are, for rehearsing.
-struct Mipmapped {
-  static constexpr std::array<std::uint32_t, 4> kPixels{~0u, ~0u, ~0u, ~0u};
-  gl::Texture texture{glm::ivec2(2), gl::Texture::Format::Rgba, kPixels.data()};
-  Mipmapped() { texture.MakeMipmaps(); }
+/// White textures for rehearsing: one with sides of powers of two, smoothed as photographs of models are, and one with
+/// others, as a camera's pictures have. A software rasteriser builds a shader anew for each of those kinds.
+struct Rehearsed {
+  static constexpr std::array<std::uint32_t, 9> kPixels{~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
+  gl::Texture mipmapped{glm::ivec2(2), gl::Texture::Format::Rgba, kPixels.data()};
+  gl::Texture plain{glm::ivec2(3), gl::Texture::Format::Rgba, kPixels.data()};
+  Rehearsed() { mipmapped.MakeMipmaps(); }
 };
 
 PerRun<Atlas> atlas;
-PerRun<Mipmapped> mipmapped;
+PerRun<Rehearsed> rehearsed;
 PerRun<QuadBatch> batch;
 PerRun<int> spritesPainted;
 
@@ -247,7 +249,9 @@ void Painter::Rehearse() {
   SetCanvas(Mat4(1), pixelsPerUnit_);
   DrawSprite(nullptr, Area::Around(Vec2(0), Vec2(1)), {.color = kWhite});
   DrawLetter({.character = U'o'}, kWhite, kFattening, 0);
-  DrawTexture(mipmapped->texture, {Vec2(0), Vec2(1)}, Area::Around(Vec2(0), Vec2(1)), {.color = kWhite});
+  for (const gl::Texture* texture : {&rehearsed->mipmapped, &rehearsed->plain}) {
+    DrawTexture(*texture, {Vec2(0), Vec2(1)}, Area::Around(Vec2(0), Vec2(1)), {.color = kWhite});
+  }
   batch->Flush();
   SetCanvas(canvas, pixelsPerUnit_);
   placement_ = placement;

@@ -76,8 +76,8 @@ class Painter {
   void DrawCamera(RenderImage& camera, const Area& area, const SpriteStyle& style);
   void DrawText(const TextLayout& text, Vec2 center, const TextStyle& style);
 
-  /// Draws a plain patch, a letter and a photograph's texture under a gl::Rehearsal, so that each way of drawing a
-  /// canvas has been drawn in the current gl::State.
+  /// Draws a plain patch, a letter, a photograph's texture and a camera's under a gl::Rehearsal, so that each way of
+  /// drawing a canvas has been drawn in the current gl::State.
   void Rehearse();
 
  private:
