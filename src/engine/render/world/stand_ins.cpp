@@ -38,7 +38,8 @@ StandIns::StandIns()
   };
   // The surface shader paints all floors' patterns with one program, and all others with another.
   const auto patterned = {Pattern::None, Pattern::Planks, Pattern::Wallpaper};
-  add({-3, 0, 3}, patterned, true);  // Drawn in one go with its like, and casting still shadows.
+  // Drawn in one go with its like, and casting still shadows; and, a little above the floor, darkening it.
+  add({-3, 0.3f, 3}, patterned, true);
   add({-3, 0, 5}, patterned, false);
   add({1, 0, 3}, {Pattern::None}, false).texture = Motif::Stripes;
   add({1, 0, 5}, {Pattern::None}, false).unlit = true;
