@@ -204,21 +204,25 @@ TEST_F(World, WithNoCameraARehearsingFrameDrawsWhatStandsInForALevelIntoTheCorne
 }
 
 TEST_F(World, RehearsalsCutIntoSlicesGoOnWhereTheLastSliceLeftOff) {
-  // A slice without time draws one: a rehearsal of three draws takes three slices, and then begins again.
+  // A slice without time draws one: a rehearsal of three draws takes three slices, and then begins again. After its
+  // time is up, and only then, it is spent.
   const auto slice = [](std::chrono::steady_clock::duration time) {
     const gl::RehearsalSlice slice(time);
-    std::string drawn(gl::Rehearsal::Draws() ? "+" : "-");  // Outside a rehearsal.
+    std::string drawn(gl::Rehearsal::Draws() && !gl::Rehearsal::IsSpent() ? "+" : "-");  // Outside a rehearsal.
     const gl::Rehearsal rehearsal;
-    for (int draw = 0; draw < 3; ++draw) drawn += gl::Rehearsal::Draws() ? "x" : ".";
+    for (int draw = 0; draw < 3; ++draw) {
+      drawn += gl::Rehearsal::IsSpent() ? "/" : "";
+      drawn += gl::Rehearsal::Draws() ? "x" : ".";
+    }
     return drawn + (slice.LeftOff() ? " left off" : "");
   };
   const std::chrono::steady_clock::duration none{};
-  EXPECT_EQ(slice(none), "+x.. left off");
-  EXPECT_EQ(slice(none), "+.x. left off");
+  EXPECT_EQ(slice(none), "+x/./. left off");
+  EXPECT_EQ(slice(none), "+.x/. left off");
   EXPECT_EQ(slice(none), "+..x");
-  EXPECT_EQ(slice(none), "+x.. left off");
+  EXPECT_EQ(slice(none), "+x/./. left off");
   gl::RehearsalSlice::StartAnew();
-  EXPECT_EQ(slice(none), "+x.. left off");
+  EXPECT_EQ(slice(none), "+x/./. left off");
   gl::RehearsalSlice::StartAnew();
   EXPECT_EQ(slice(std::chrono::hours(1)), "+xxx");
 }

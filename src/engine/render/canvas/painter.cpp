@@ -244,6 +244,7 @@ void Painter::DrawText(const TextLayout& text, Vec2 center, const TextStyle& sty
 
 void Painter::Rehearse() {
   const gl::Rehearsal rehearsal;
+  if (gl::Rehearsal::IsSpent()) return;  // Its draws would be left out: what they paint waits for the next slice.
   const Mat4 canvas = canvasToClip_;
   const Placement placement = std::exchange(placement_, {});
   SetCanvas(Mat4(1), pixelsPerUnit_);

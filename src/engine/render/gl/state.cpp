@@ -68,6 +68,10 @@ bool Rehearsal::Draws() {
   return false;
 }
 
+bool Rehearsal::IsSpent() {
+  return rehearsals > 0 && slice && slice->until_ && std::chrono::steady_clock::now() >= *slice->until_;
+}
+
 RehearsalSlice::RehearsalSlice(std::chrono::steady_clock::duration time) : time_(time) { slice = this; }
 
 RehearsalSlice::~RehearsalSlice() {

@@ -43,6 +43,9 @@ class Rehearsal {
 
   /// Whether what is asked for now is drawn: always, but under a rehearsal in a RehearsalSlice that has left it out.
   static bool Draws();
+  /// Whether it is under a rehearsal whose slice's time is up, so that what is made only for its draws, which are left
+  /// out, may wait for the next slice.
+  static bool IsSpent();
 
  private:
   DrawCount counted_;

@@ -75,6 +75,12 @@ const gl::Program& UseVariant(Paint paint, std::string_view lighting, int taps =
   const VariantKey key{paint.painting, lighting, taps};
   auto found = programs->find(key);
   if (found == programs->end()) {
+    // A rehearsal whose time is up leaves out the draw that it is for: the slice that draws it builds it, and until
+    // then the depth program takes the uniforms.
+    if (gl::Rehearsal::IsSpent()) {
+      depthProgram->Use();
+      return *depthProgram;
+    }
     const std::string prelude = fmt::format("{}#define {}\n#define TAPS {}\n{}",
                                             kDefines[static_cast<int>(paint.painting)], lighting, taps, glsl::kLight);
     const std::string fragment =
