@@ -30,6 +30,14 @@ class World : public support::PictureTest {
     Spawn("Lighting: {toSun: [1, 1, 0], backgroundTop: black, backgroundBottom: black, corners: clear}");
   }
 
+  static int PixelsThatDiffer(const Image& a, const Image& b) {
+    int differing = 0;
+    for (int y = 0; y < kPixels.y; ++y) {
+      for (int x = 0; x < kPixels.x; ++x) differing += a.At({x, y}) != b.At({x, y});
+    }
+    return differing;
+  }
+
   static gl::DrawCount CountAFrame() {
     gl::DrawCount::Current() = {};
     Graphics::DrawFrame();
@@ -178,11 +186,7 @@ TEST_F(World, ARehearsingFrameShowsAndCountsNoMoreThanAnother) {
     const Image rehearsed = Graphics::Screenshot();
     Graphics::Rehearse();
     EXPECT_EQ(CountAFrame().triangles, counted.triangles);
-    int differing = 0;
-    for (int y = 0; y < kPixels.y; ++y) {
-      for (int x = 0; x < kPixels.x; ++x) differing += rehearsed.At({x, y}) != plain.At({x, y});
-    }
-    EXPECT_LE(differing, 1) << "only the corner pixel";
+    EXPECT_LE(PixelsThatDiffer(rehearsed, plain), 1) << "only the corner pixel";
   }
 }
 
@@ -195,11 +199,7 @@ TEST_F(World, WithNoCameraARehearsingFrameDrawsWhatStandsInForALevelIntoTheCorne
     gl::DrawCount::Current() = {};
     const Image rehearsed = Graphics::Screenshot();
     EXPECT_EQ(gl::DrawCount::Current().calls, 0);
-    int differing = 0;
-    for (int y = 0; y < kPixels.y; ++y) {
-      for (int x = 0; x < kPixels.x; ++x) differing += rehearsed.At({x, y}) != plain.At({x, y});
-    }
-    EXPECT_LE(differing, 1);
+    EXPECT_LE(PixelsThatDiffer(rehearsed, plain), 1) << "only the corner pixel";
   }
 }
 

@@ -110,6 +110,9 @@ PerRun<bool> rehearsalDue;
 PerRun<long> lastDrawn(-2);  ///< The frame.
 PerRun<bool> rehearsing;
 
+/// Whether this frame or the one before was drawn, as they all are while the game shows in a window.
+bool FramesAreDrawn() { return *lastDrawn >= Clock::FrameCount() - 1; }
+
 }  // namespace
 
 Quality Graphics::GetQuality() {
@@ -126,9 +129,9 @@ void Graphics::DrawFrame() {
   *rehearsing = std::exchange(*rehearsalDue, false);
   // Slices are for frames drawn one after another, in which something may wait for the rehearsal: the first frame
   // after frames that were not drawn, such as a level's loading under the driver, rehearses all at once.
-  const bool followsADrawnFrame = std::exchange(*lastDrawn, Clock::FrameCount()) >= Clock::FrameCount() - 1;
   std::optional<gl::RehearsalSlice> slice;
-  if (*rehearsing && followsADrawnFrame) slice.emplace(kRehearsalSlice);
+  if (*rehearsing && FramesAreDrawn()) slice.emplace(kRehearsalSlice);
+  *lastDrawn = Clock::FrameCount();
   const RenderTarget& screen = screenPainter->Draw({viewport.width, viewport.height}, GetQuality());
   *rehearsalDue = *rehearsalDue || (slice && slice->LeftOff());  // The next frame goes on with it.
   slice.reset();
@@ -145,7 +148,7 @@ void Graphics::Rehearse() {
 
 bool Graphics::IsRehearsing() { return *rehearsing; }
 
-bool Graphics::HasRehearsalToGo() { return *rehearsalDue && *lastDrawn >= Clock::FrameCount() - 1; }
+bool Graphics::HasRehearsalToGo() { return *rehearsalDue && FramesAreDrawn(); }
 
 Image Graphics::Screenshot() {
   const RenderTarget window(Screen::WindowPixels(), RenderTarget::Kind::Flat);
