@@ -353,6 +353,28 @@ TEST_F(World, TheActiveSceneGivesTheLightAndTheVignetteLeavesTheMiddleClear) {
   EXPECT_THAT(ColorAt({4, 0, 7}), IsColor(kRed));
 }
 
+TEST_F(World, EachOfFourLampsLightsWhatStandsBeneathIt) {
+  content.Add("Test/Grey", "{asset: Model, parts: {box: 1, round: 0, color: 808080}}");
+  const Vec3 spots[] = {{3, 0.5f, 3}, {-3, 0.5f, 3}, {3, 0.5f, -3}, {-3, 0.5f, -3}};
+  for (const Vec3& spot : spots) Spawn(fmt::format("{{at: [{}, 0, {}], ModelRenderer: Test/Grey}}", spot.x, spot.z));
+  for (const Quality quality : EnumValues<Quality>()) {
+    Graphics::SetQuality(quality);
+    std::vector<glm::ivec3> unlit;
+    for (const Vec3& spot : spots) unlit.push_back(ColorAt(spot));
+    std::vector<Ref<SceneObject>> lamps;
+    for (const Vec3& spot : spots) {
+      lamps.push_back(
+          Spawn(fmt::format("{{at: [{}, 1.5, {}], Lamp: {{color: 0000FF, intensity: 1}}}}", spot.x, spot.z)));
+    }
+    for (std::size_t i = 0; i < std::size(spots); ++i) {
+      EXPECT_GT(ColorAt(spots[i]).b, unlit[i].b + 6) << "lamp " << i << " at " << EnumName(quality);
+      EXPECT_NEAR(ColorAt(spots[i]).r, unlit[i].r, 3);
+    }
+    for (const Ref<SceneObject>& lamp : lamps) lamp->Destroy();
+    Frames();
+  }
+}
+
 TEST_F(World, PicturesOfOneThingHaveATransparentBackgroundAndLeaveTheFrameAlone) {
   const auto image = Spawn<RenderImage>(R"(
     at: [0, 0, -5]

@@ -137,6 +137,7 @@ SurfaceShader::SurfaceShader(const View& view, const Light& light)
     lampPlaces_.emplace_back(lamp->Object().Position(), 1 / std::max(lamp->range * lamp->range, 1e-4f));
     lampColors_.emplace_back(Linear(lamp->color) * lamp->intensity * Clamp01(limit - farness(lamp)), 0);
   }
+  lampCount_ = static_cast<int>(lamps.size());
   lampPlaces_.resize(kMostLamps);
   lampColors_.resize(kMostLamps);
 }
@@ -192,6 +193,7 @@ void SurfaceShader::UseLit(const gl::Program& program, const Material& material,
   program.Set("groundLight", Linear(daylight.groundLight));
   program.Set("lampPlaces", lampPlaces_);
   program.Set("lampColors", lampColors_);
+  program.Set("lampCount", lampCount_);
   light_.shadows->Feed(program, kShadowUnit);
   light_.contact->Feed(program, kContactUnit);
 }

@@ -45,6 +45,7 @@ class SurfaceShader {
   Mat4 worldToClip_;
   Vec3 eye_;
   Light light_;
+  int lampCount_ = 0;
   std::vector<Vec4> lampPlaces_;
   std::vector<Vec4> lampColors_;
 };
