@@ -13,8 +13,11 @@ enum class TimeBase { Game, Real };
 /// The one source of time. It moves only when the frame loop moves it.
 class Clock {
  public:
-  static constexpr float kStep = 0.02f;     ///< Seconds of game time in a physics step.
-  static constexpr double kMaxFrame = 0.1;  ///< The most that one frame counts for.
+  static constexpr float kStep = 0.02f;  ///< Seconds of game time in a physics step.
+  /// The most that one frame counts for: a longer one is taken for a stall rather than for time that play should catch
+  /// up on. A frame in which a first play builds shaders takes up to some 0.3 s, and a start-up wait should not run
+  /// longer for it.
+  static constexpr double kMaxFrame = 1.0 / 3;
 
   /// Seconds since launch.
   static double Time(TimeBase base = TimeBase::Game);

@@ -16,8 +16,9 @@ namespace {
 using gl::RenderTarget;
 
 constexpr Color kSideBars = Color::FromHex(0x24123F);
-/// What the rehearsals may take of a frame. A wait counts a frame as a tenth of a second at the most, and a shader that
-/// is begun as the time runs out may take 0.2 s to build: the shorter the slice, the fewer frames build two.
+/// What the rehearsals may take of a frame. A wait ends only with a frame and the loading bar moves once a frame, and a
+/// shader that is begun as the time runs out may take 0.2 s to build: the shorter the slice, the fewer frames build
+/// two.
 constexpr auto kRehearsalSlice = std::chrono::milliseconds(25);
 
 /// Draws the screen, without side bars, into a target of its own.
