@@ -13,7 +13,6 @@ struct Layout {
 
 Layout LayoutOf(Texture::Format format) {
   if (format == Texture::Format::Shadow) return {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT};
-  if (format == Texture::Format::Red) return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
   return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
 }
 

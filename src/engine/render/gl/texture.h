@@ -11,7 +11,6 @@ class Texture {
  public:
   enum class Format {
     Rgba,    ///< Four bytes a pixel. By convention alpha is premultiplied.
-    Red,     ///< One byte a pixel.
     Shadow,  ///< Depths, for a sampler2DShadow.
   };
 
