@@ -35,7 +35,7 @@ Light LightAt(vec3 at, vec3 n, vec3 finish) {
 
   vec3 ambient = mix(groundLight, skyLight, n.y * .5 + .5) * (1. + vec3(.27, .27, .18) * head);
   ambient = ambient * mix(kOccluded, vec3(1), open) + warmth;
-  // Only the lamps there are: a loop that the compiler keeps, which builds a program pixel by pixel some 50 ms sooner.
+  // A loop that the compiler keeps: unrolled for four lamps, a program lit pixel by pixel took 50 ms longer to build.
   for (int i = 0; i < lampCount; ++i) ambient += LampLight(at, lampPlaces[i], lampColors[i]);
   vec3 direct = (sun * (.5 + .5 * open) - warmth) * clamp(dot(n, toSun) * .8 + .2, 0., 1.);
 
