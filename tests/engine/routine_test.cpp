@@ -74,6 +74,16 @@ TEST_F(Routines, AWaitOfZeroResumesInTheNextFrame) {
   EXPECT_EQ(counter->count, 3);
 }
 
+TEST_F(Routines, AChainOfWaitsOrOfCallsLastsAsLongAsItsWaitsWhenFramesComeLate) {
+  counter->StartRoutine(counter->BumpEvery(1, 3));
+  counter->CallLater(1, [&] { counter->CallLater(1, [&] { counter->go = true; }); });
+  for (int frame = 0; frame < 7; ++frame) run->Frame(0.3);
+  EXPECT_EQ(counter->count, 2);
+  EXPECT_TRUE(counter->go);
+  for (int frame = 0; frame < 3; ++frame) run->Frame(0.3);
+  EXPECT_EQ(counter->count, 3);
+}
+
 TEST_F(Routines, EndWhenTheObjectIsHiddenButNotWhenTheComponentIsDisabled) {
   const RoutineHandle routine = counter->StartRoutine(counter->BumpEvery(1, 10));
   counter->SetEnabled(false);

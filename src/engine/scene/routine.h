@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -65,7 +66,9 @@ class [[nodiscard]] Wait {
   enum class Resume { NextFrame, EndOfFrame, AfterStep };
 
   explicit Wait(Resume resume = Resume::NextFrame) : resume_(resume) {}
-  Wait(float seconds, TimeBase base) : base_(base), moment_(Clock::Time(base) + seconds) {}
+  /// Counts from when the routine's last wait was due, if that is what it has just woken from, or the delayed call that
+  /// began it was: a chain of waits lasts as long as its waits, however late the frames that end them.
+  Wait(float seconds, TimeBase base);
   explicit Wait(std::function<bool()> condition) : condition_(std::move(condition)) {}
 
   bool await_ready() const { return condition_ && condition_(); }
@@ -77,7 +80,7 @@ class [[nodiscard]] Wait {
 
   Resume resume_ = Resume::NextFrame;
   TimeBase base_ = TimeBase::Real;
-  double moment_ = 0;
+  std::optional<double> moment_;
   std::function<bool()> condition_;
 };
 

@@ -2,11 +2,45 @@
 
 #include <algorithm>
 #include <list>
+#include <optional>
 #include <utility>
 
 #include "engine/base/lifetime/per_run.h"
 
 namespace engine {
+namespace {
+
+/// When the routine or delayed call that is running was due, if it runs because its time came.
+struct Due {
+  TimeBase base;
+  double moment;
+};
+std::optional<Due> running;
+
+/// Runs a stretch of work as due at a moment, or as due whenever the work around it was, if there is none.
+class DueScope {
+ public:
+  explicit DueScope(std::optional<Due> due) : outer_(running) {
+    if (due) running = due;
+  }
+  ~DueScope() { running = outer_; }
+  DueScope(const DueScope&) = delete;
+  DueScope& operator=(const DueScope&) = delete;
+
+ private:
+  std::optional<Due> outer_;
+};
+
+/// Where a wait or delayed call begun now counts from: a frame that comes late to end a wait does not lengthen the
+/// waits that follow it.
+double StartOfWait(TimeBase base) {
+  if (running && running->base == base) return std::min(running->moment, Clock::Time(base));
+  return Clock::Time(base);
+}
+
+}  // namespace
+
+Wait::Wait(float seconds, TimeBase base) : base_(base), moment_(StartOfWait(base) + seconds) {}
 
 /// A started routine, with the routines that it is awaiting in turn.
 struct RoutineTask {
@@ -24,14 +58,20 @@ struct RoutineTask {
   bool IsDue(Wait::Resume point) const {
     if (wait->resume_ != point || (point == Wait::Resume::NextFrame && waitingSince == Clock::FrameCount()))
       return false;
-    return Clock::HasReached(wait->moment_, wait->base_) && (!wait->condition_ || wait->condition_());
+    return (!wait->moment_ || Clock::HasReached(*wait->moment_, wait->base_)) &&
+           (!wait->condition_ || wait->condition_());
   }
 
   /// Runs up to the next wait, if it is not waiting or its wait is over at this point of the frame.
   void Advance(Wait::Resume point) {
     executing = true;
     try {
-      if (wait && IsDue(point)) wait = nullptr;
+      std::optional<Due> due;
+      if (wait && IsDue(point)) {
+        if (wait->moment_) due = Due{wait->base_, *wait->moment_};
+        wait = nullptr;
+      }
+      const DueScope scope(due);
       while (!wait && IsRunning()) {
         stack.back().resume();
         if (stack.back().done()) stack.pop_back();
@@ -122,7 +162,8 @@ void Scheduler::ResumeRoutines(Wait::Resume point) {
 
 void Scheduler::CallLater(Ref<const Tracked> owner, std::string_view name, float seconds, std::function<void()> call,
                           float interval) {
-  calls->push_back({owner, name, Clock::Time() + seconds, interval, Clock::FrameCount(), std::move(call)});
+  calls->push_back(
+      {owner, name, StartOfWait(TimeBase::Game) + seconds, interval, Clock::FrameCount(), std::move(call)});
 }
 
 void Scheduler::CancelCalls(const Tracked& owner, std::string_view name) {
@@ -139,6 +180,7 @@ void Scheduler::MakeDueCalls() {
   for (DelayedCall& call : *calls) {
     if (!call.owner || call.askedInFrame == Clock::FrameCount() || !Clock::HasReached(call.moment)) continue;
     const Ref<const Tracked> owner = call.interval > 0 ? call.owner : std::exchange(call.owner, nullptr);
+    const DueScope scope(Due{TimeBase::Game, call.moment});
     call.moment += call.interval;
     Guarded(owner, call.call);
   }

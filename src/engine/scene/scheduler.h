@@ -14,8 +14,8 @@ class Scheduler {
   /// Runs the routine up to its first wait. It joins `started` beforehand, since even that stretch may stop it.
   static RoutineHandle Start(Ref<const Tracked> owner, Routine routine, std::vector<RoutineHandle>& started);
 
-  /// Calls after `seconds` of game time, in the next frame at the earliest, and then every `interval` if that is above
-  /// zero. The call dies with its owner. `name` must be static text.
+  /// Calls after `seconds` of game time, counted as a wait's are, in the next frame at the earliest, and then every
+  /// `interval` if that is above zero. The call dies with its owner. `name` must be static text.
   static void CallLater(Ref<const Tracked> owner, std::string_view name, float seconds, std::function<void()> call,
                         float interval = 0);
 
