@@ -1,5 +1,7 @@
 #include "engine/render/canvas/atlas.h"
 
+#include <bit>
+
 #include "support/picture_fixture.h"
 
 namespace engine {
@@ -32,13 +34,16 @@ class AtlasTest : public support::PictureTest {
   std::map<int, int> painted;
 };
 
-TEST_F(AtlasTest, SharesAPageAmongSmallPicturesAndGivesALargeOneItsOwn) {
+TEST_F(AtlasTest, SharesAPageAmongSmallPicturesAndGivesALargeOneItsOwnWithNoSideAPowerOfTwo) {
   const Patch first = Find(100);
   const Patch second = Find(200);
-  const Patch large = Find(300);
+  const Patch large = Find(256 + 1);
+  const Patch square = Find(512);
   EXPECT_EQ(first.texture, second.texture);
   EXPECT_NE(large.texture, first.texture);
-  EXPECT_EQ(large.texture->Size(), glm::ivec2(64, 300));
+  EXPECT_EQ(large.texture->Size(), glm::ivec2(65, 257));
+  EXPECT_EQ(square.texture->Size(), glm::ivec2(65, 513));
+  EXPECT_FALSE(std::has_single_bit(static_cast<unsigned>(first.texture->Size().y)));
   EXPECT_EQ(atlas.Find({1, 2, 3, 4, 5}, [] { return Bitmap(); }).texture, nullptr);  // Nothing to show.
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/canvas/atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -21,6 +22,13 @@ constexpr int kFirstPageHeight = 1024;
 constexpr int kLaterPageHeight = 256;
 constexpr double kForgetAfter = 2;  ///< Seconds undrawn, for a large picture.
 constexpr long kMaxTexels = 4L * kPageWidth * kPageWidth;
+
+/// The software rasteriser builds a shader anew for a texture with a side of a power of two, and no page has one, so
+/// that all pages share a shader.
+int OffPowerOfTwo(int side) {
+  while (std::has_single_bit(static_cast<unsigned>(side))) ++side;
+  return side;
+}
 
 }  // namespace
 
@@ -104,7 +112,8 @@ std::pair<Atlas::Page*, glm::ivec2> Atlas::Place(glm::ivec2 size) {
     }
   }
   const bool first = std::ranges::none_of(pages_, [](const Page& page) { return !page.single; });
-  const glm::ivec2 pageSize = single ? size : glm::ivec2(kPageWidth, first ? kFirstPageHeight : kLaterPageHeight);
+  const glm::ivec2 shape = single ? size : glm::ivec2(kPageWidth, first ? kFirstPageHeight : kLaterPageHeight);
+  const glm::ivec2 pageSize(OffPowerOfTwo(shape.x), OffPowerOfTwo(shape.y));
   texels_ += long{pageSize.x} * pageSize.y;
   Page& page = pages_.emplace_back(Page{{pageSize, gl::Texture::Format::Rgba}, Skyline(pageSize), single});
   return {&page, {0, 0}};
