@@ -24,12 +24,12 @@ void LoadScreenManager::OnStart() {
 
 /// While the start-up chain waits: the gameplay scene's file, which is large, is read, so that it costs the frame that
 /// builds it nothing; and the ways of drawing a level are rehearsed, so that the first level's loading screen waits
-/// for few shaders. That begins a second in, once the first screen's pictures, which build shaders of their own, are
-/// painted: in the same frames, the two would make them longer than a wait counts.
+/// for few shaders. Both come once the first screen's pictures, which build shaders of their own, are painted: in the
+/// same frames, they would make them longer than a wait counts.
 Routine LoadScreenManager::PrepareGameAhead() {
-  co_await NextFrame();  // Not in the frame of the first picture.
+  co_await Seconds(0.75f);
   SceneManager::ReadAhead(EnumName(Scenes::GamePlay));
-  co_await Seconds(1);
+  co_await Seconds(0.25f);
   Graphics::Rehearse();
 }
 
