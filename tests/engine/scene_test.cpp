@@ -136,13 +136,13 @@ TEST_F(Scenes, AMissingObjectIsLoggedByNameAndTheFrameGoesOn) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre("Witness on /Spawned/A: used a missing or destroyed Witness"));
 }
 
-TEST_F(Scenes, StepsFollowGameTimeAndAFrameCountsForAThirdOfASecondAtMost) {
+TEST_F(Scenes, StepsFollowGameTimeAndAFrameCountsForHalfASecondAtMost) {
   int steps = 0;
   FrameLoop::On(Phase::Simulation, [&](float dt) { steps += dt == 0.02f; });
   Pass(10);
   EXPECT_EQ(std::exchange(steps, 0), 500);
   run->Frame(3);
-  EXPECT_EQ(std::exchange(steps, 0), 16);
+  EXPECT_EQ(std::exchange(steps, 0), 25);
   Clock::SetTimeScale(2);
   Pass(1);
   EXPECT_EQ(steps, 100);

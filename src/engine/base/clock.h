@@ -15,9 +15,9 @@ class Clock {
  public:
   static constexpr float kStep = 0.02f;  ///< Seconds of game time in a physics step.
   /// The most that one frame counts for: a longer one is taken for a stall rather than for time that play should catch
-  /// up on. A frame in which a first play builds shaders takes up to some 0.3 s, and a start-up wait should not run
-  /// longer for it.
-  static constexpr double kMaxFrame = 1.0 / 3;
+  /// up on. The frame of a first play's first photograph builds three shaders, up to some 0.45 s on a slow machine, and
+  /// a start-up wait should not run longer for it.
+  static constexpr double kMaxFrame = 0.5;
 
   /// Seconds since launch.
   static double Time(TimeBase base = TimeBase::Game);

@@ -94,7 +94,7 @@ Routine LevelsManager::Set() {
 
 /// While the loading screen waits: the layout's meshes, then the layout, drawn for the first time beneath it, then the
 /// grown-ups' and the animals' meshes, and then the ways in which play may draw what is there rehearsed, each in a
-/// frame of its own, since the wait counts a frame as a third of a second at the most. The rehearsal may take several,
+/// frame of its own, since the wait counts a frame as half a second at the most. The rehearsal may take several,
 /// and the loading screen stays up until it is done, so that play builds no shader.
 Routine LevelsManager::PrepareBeneathLoadingScreen() {
   co_await NextFrame();  // Not in that of the lighting's loading.
