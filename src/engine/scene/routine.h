@@ -66,8 +66,8 @@ class [[nodiscard]] Wait {
   enum class Resume { NextFrame, EndOfFrame, AfterStep };
 
   explicit Wait(Resume resume = Resume::NextFrame) : resume_(resume) {}
-  /// Counts from when the routine's last wait was due, if that is what it has just woken from, or the delayed call that
-  /// began it was: a chain of waits lasts as long as its waits, however late the frames that end them.
+  /// Counts from when the wait or delayed call that the running work woke from was due, if it woke from one in the same
+  /// time base, and else from now: a chain of waits lasts as long as its waits, however late the frames that end them.
   Wait(float seconds, TimeBase base);
   explicit Wait(std::function<bool()> condition) : condition_(std::move(condition)) {}
 
